@@ -49,7 +49,7 @@ double wavDuration(std::ifstream& in, std::uint64_t fileSize) {
         const std::uint64_t body = offset + 8;
         if (startsWith(header, 0, "fmt ")) {
             const Bytes format = readAt(in, body, 16);
-            if (format.size() < 16) {
+            if (size < 16 || format.size() < 16) {
                 throw std::runtime_error("its 'fmt ' chunk is cut short");
             }
             const std::uint64_t encoding = littleEndian(format, 0, 2);
