@@ -187,7 +187,7 @@ def digitaldie(rng):
     return [sound[i - i % 4] for i in range(len(sound))]
 
 
-def getKey(rng):
+def get_key(rng):
     notes = [84, 88, 91, 96]  # C6 E6 G6 C7
     parts = [(i * 0.06, partials(midi(n), 0.36, BELL, attack=0.002, decay=0.12), 1.0)
              for i, n in enumerate(notes)]
@@ -195,7 +195,7 @@ def getKey(rng):
     return mix(*parts, (0.18, sparkle, 0.15))
 
 
-def open_(rng):
+def open_door(rng):
     rise = partials(midi(55), 0.38, TRIANGLE, attack=0.03, decay=0.5, glide_to=midi(67))
     whoosh = shaped(bandpass(noise(rng, 0.5), 300, 1.5, sweep_to=1400), 0.15, 0.12)
     chime = partials(midi(86), 0.45, BELL, attack=0.002, decay=0.14)
@@ -340,8 +340,8 @@ EFFECTS = {
     "click": click,
     "push": push,
     "digitaldie": digitaldie,
-    "getKey": getKey,
-    "open": open_,
+    "getKey": get_key,
+    "open": open_door,
     "doorshut": doorshut,
     "kata": kata,
     "gameover": gameover,
