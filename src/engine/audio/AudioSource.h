@@ -12,6 +12,7 @@
 // the object's own in the order they were added, then each child's in turn, depth first.
 
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"

@@ -1,5 +1,6 @@
 #include "engine/audio/ClipLoader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
