@@ -2,8 +2,6 @@
 
 #include <sys/wait.h>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameMain.h"
 #include "app/RunnerScenes.h"
+#include "app/TempFile.h"
 
 using nlohmann::json;
 
@@ -37,29 +36,16 @@ Ran runMain(std::vector<std::string> args) {
     return ran;
 }
 
-std::filesystem::path tempPath(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("turnabout_cli_" + name);
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs the game binary with a shell command line's arguments.
 Ran runBinary(const std::string& args) {
-    const std::filesystem::path out = tempPath("binary.out"), err = tempPath("binary.err");
+    const test::TempFile out("binary.out"), err("binary.err");
     const std::string command = std::string("'") + TURNABOUT_BINARY + "' " + args + " >'" +
-                                out.string() + "' 2>'" + err.string() + "' </dev/null";
+                                out.path() + "' 2>'" + err.path() + "' </dev/null";
     Ran ran;
     const int raw = std::system(command.c_str());
     ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    ran.out = readFile(out);
-    ran.err = readFile(err);
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
+    ran.out = out.read();
+    ran.err = err.read();
     return ran;
 }
 
@@ -117,12 +103,10 @@ TEST(CommandLine, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
 }
 
 TEST(CommandLine, AMalformedScriptNamesItsFileAndLine) {
-    const std::filesystem::path script = tempPath("broken.input");
-    std::ofstream(script) << "0 key down D\n0.5 key down Q\n";
-    const Ran ran = runMain({"--headless", "--scene", "Walk", "--input", script.string()});
-    std::filesystem::remove(script);
+    const test::TempFile script("broken.input", "0 key down D\n0.5 key down Q\n");
+    const Ran ran = runMain({"--headless", "--scene", "Walk", "--input", script.path()});
     EXPECT_EQ(ran.status, 2);
-    EXPECT_EQ(ran.err.rfind("turnabout: " + script.string() + ":2: unknown key name 'Q'", 0), 0u)
+    EXPECT_EQ(ran.err.rfind("turnabout: " + script.path() + ":2: unknown key name 'Q'", 0), 0u)
         << ran.err;
 }
 
@@ -136,13 +120,12 @@ TEST(CommandLine, TheEndStateIsPrintedOrWrittenToTheStateFile) {
         EXPECT_TRUE(state.contains(field)) << field;
     }
 
-    const std::filesystem::path file = tempPath("state.json");
+    const test::TempFile file("state.json");
     const Ran written = runMain({"--headless", "--scene", "Walk", "--seconds", "0.5", "--until",
-                                 "scene-change", "--state-out", file.string()});
+                                 "scene-change", "--state-out", file.path()});
     EXPECT_EQ(written.status, 1);  // no scene change came
     EXPECT_EQ(written.out, "");
-    EXPECT_EQ(json::parse(readFile(file))["frames"], 30);
-    std::filesystem::remove(file);
+    EXPECT_EQ(json::parse(file.read())["frames"], 30);
 
     const Ran unwritable =
         runMain({"--headless", "--scene", "Walk", "--state-out", "/nonexistent/folder/state.json"});

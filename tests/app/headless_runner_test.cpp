@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "app/RunnerScenes.h"
+#include "app/TempFile.h"
 
 using app::HeadlessOptions;
 using app::HeadlessRunner;
@@ -16,26 +15,9 @@ using nlohmann::json;
 
 namespace {
 
-// A file in the temporary folder, removed when the test ends.
-class TempFile {
-  public:
-    explicit TempFile(const std::string& name, const std::string& text = "")
-        : path_(std::filesystem::temp_directory_path() / ("turnabout_app_" + name)) {
-        std::filesystem::remove(path_);
-        if (!text.empty()) {
-            std::ofstream(path_) << text;
-        }
-    }
-    ~TempFile() { std::filesystem::remove(path_); }
-    std::string path() const { return path_.string(); }
-
-  private:
-    std::filesystem::path path_;
-};
-
 RunOutcome runWalk(HeadlessOptions options, const std::string& script = "",
                    const app::SceneSetup& setup = test::registerRunnerScenes) {
-    const TempFile file("runner.input", script);
+    const test::TempFile file("runner.input", script);
     if (!script.empty()) {
         options.inputScript = file.path();
     }
@@ -146,15 +128,14 @@ TEST(HeadlessRunner, AQuitEndsTheRunAfterItsFrame) {
 }
 
 TEST(HeadlessRunner, APrefsFileIsReadAndWrittenAndWithoutOneNothingLasts) {
-    const TempFile prefs("runner.prefs");
+    const test::TempFile prefs("runner.prefs");
     HeadlessOptions options;
     options.seconds = 0.1;
     options.prefsFile = prefs.path();
     runWalk(options, "0 key down Space\n");
     const RunOutcome second = runWalk(options, "0 key down Space\n");
     EXPECT_EQ(second.state["prefs"]["jumps"], 2);
-    std::ifstream file(prefs.path());
-    EXPECT_EQ(json::parse(file)["ints"]["jumps"], 2);
+    EXPECT_EQ(json::parse(prefs.read())["ints"]["jumps"], 2);
 
     options.prefsFile.reset();
     runWalk(options, "0 key down Space\n");
