@@ -230,3 +230,28 @@ TEST(ScriptedInput, AFeedThatSkipsFramesCatchesUpInOrder) {
     EXPECT_EQ(input.pointerEvents()[0].kind, PointerEvent::Kind::Press);
     EXPECT_EQ(input.pointerEvents()[1].kind, PointerEvent::Kind::Release);
 }
+
+TEST(InputScript, TheExamplesOfTheDocumentationAreValid) {
+    std::ifstream doc("docs/input-scripts.md");
+    ASSERT_TRUE(doc) << "the tests run from the repository's root";
+    std::string line, block;
+    bool inExample = false;
+    int examples = 0;
+    while (std::getline(doc, line)) {
+        if (!inExample && line == "```input") {
+            inExample = true;
+            block.clear();
+        } else if (inExample && line == "```") {
+            inExample = false;
+            ++examples;
+            try {
+                EXPECT_FALSE(InputScript::parse(block, "example").events().empty()) << block;
+            } catch (const std::runtime_error& e) {
+                ADD_FAILURE() << e.what();
+            }
+        } else if (inExample) {
+            block += line + "\n";
+        }
+    }
+    EXPECT_EQ(examples, 3);
+}
