@@ -11,7 +11,8 @@
 // fingers arrive as touches.
 // Fingers: touches with small ids (the lowest id free when the finger comes down, starting at 0)
 // and positions in window pixels, measured against Input::screenSize(), which this source keeps
-// up to date from the window's size events.
+// up to date from the window's size events (the window loop sets the first size itself, since
+// SDL reports only changes).
 // Game controllers (SDL_GameController, opened when plugged in, closed when pulled out):
 //   A B X Y Back Start and the d-pad map to the GamepadButton of the same name; A is the
 //   bottom face button of any controller (Cross on PlayStation pads, B on Nintendo's), the one
