@@ -213,12 +213,14 @@ class SdlInputSourceController : public testing::Test {
 TEST_F(SdlInputSourceController, ButtonsAndStickWorkAndPullingOutReleasesThem) {
     Input input;
     SdlInputSource source(input);
+    pump(source);  // controllers plugged into this machine, if any
+    const std::size_t before = source.openControllerCount();
     const int device = plugIn();
     ASSERT_GE(device, 0) << SDL_GetError();
     SDL_Joystick* joystick = SDL_JoystickOpen(device);
     ASSERT_NE(joystick, nullptr) << SDL_GetError();
     pump(source);
-    ASSERT_EQ(source.openControllerCount(), 1u);
+    ASSERT_EQ(source.openControllerCount(), before + 1);
 
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
     SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
@@ -234,7 +236,7 @@ TEST_F(SdlInputSourceController, ButtonsAndStickWorkAndPullingOutReleasesThem) {
     SDL_JoystickDetachVirtual(device);
     pump(source);
     input.beginFrame();
-    EXPECT_EQ(source.openControllerCount(), 0u);
+    EXPECT_EQ(source.openControllerCount(), before);
     EXPECT_FALSE(input.gamepadHeld(GamepadButton::A));
     EXPECT_EQ(input.gamepadStick(), Vec2(0));
 }
@@ -242,13 +244,15 @@ TEST_F(SdlInputSourceController, ButtonsAndStickWorkAndPullingOutReleasesThem) {
 TEST_F(SdlInputSourceController, AButtonHeldOnTwoControllersIsHeldUntilBothLetGo) {
     Input input;
     SdlInputSource source(input);
+    pump(source);  // controllers plugged into this machine, if any
+    const std::size_t before = source.openControllerCount();
     const int first = plugIn();
     const int second = plugIn();
     ASSERT_GE(second, 0) << SDL_GetError();
     SDL_Joystick* a = SDL_JoystickOpen(first);
     SDL_Joystick* b = SDL_JoystickOpen(second);
     pump(source);
-    ASSERT_EQ(source.openControllerCount(), 2u);
+    ASSERT_EQ(source.openControllerCount(), before + 2);
 
     SDL_JoystickSetVirtualButton(a, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
     SDL_JoystickSetVirtualButton(b, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
@@ -268,5 +272,5 @@ TEST_F(SdlInputSourceController, AButtonHeldOnTwoControllersIsHeldUntilBothLetGo
     SDL_JoystickDetachVirtual(second);
     SDL_JoystickDetachVirtual(first);
     pump(source);
-    EXPECT_EQ(source.openControllerCount(), 0u);
+    EXPECT_EQ(source.openControllerCount(), before);
 }
