@@ -1,7 +1,9 @@
 // Turnabout: the game's entry point.
 #include <iostream>
 
-int main() {
-    std::cout << "Turnabout\n";
-    return 0;
+#include "app/GameMain.h"
+#include "app/SceneTable.h"
+
+int main(int argc, char** argv) {
+    return app::gameMain(argc, argv, app::registerScenes, std::cout, std::cerr);
 }

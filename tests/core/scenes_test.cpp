@@ -84,6 +84,20 @@ TEST(Scenes, AFailedPreparationKeepsTheCurrentScene) {
     EXPECT_TRUE(engine::log().entries().back().text.find("broken.tmj:3:7") != std::string::npos);
 }
 
+TEST(Scenes, EverySuccessfulLoadIsCountedReloadsIncluded) {
+    Journal journal;  // outlives the world, whose teardown still writes to it
+    World world;
+    registerScenes(world, journal);
+    EXPECT_EQ(world.sceneLoadCount(), 0u);
+    world.loadSceneNow("one");
+    world.loadSceneNow("one");
+    world.loadScene("TWO");
+    world.step();
+    EXPECT_EQ(world.sceneLoadCount(), 3u);
+    world.loadSceneNow("nowhere");
+    EXPECT_EQ(world.sceneLoadCount(), 3u);
+}
+
 TEST(Scenes, PersistentObjectsSurviveLoads) {
     Journal journal;  // outlives the world, whose teardown still writes to it
     World world;

@@ -13,13 +13,22 @@ bool Log::contains(std::string_view text) const {
     return false;
 }
 
+std::string_view Log::prefix(Level level) {
+    switch (level) {
+        case Level::Warning:
+            return "warning: ";
+        case Level::Error:
+            return "error: ";
+        case Level::Line:
+            break;
+    }
+    return "";
+}
+
 void Log::write(Level level, std::string_view text) {
     entries_.push_back({level, std::string(text)});
     if (echo_) {
-        const char* prefix = level == Level::Warning ? "warning: "
-                             : level == Level::Error ? "error: "
-                                                     : "";
-        std::cerr << prefix << text << '\n';
+        std::cerr << prefix(level) << text << '\n';
     }
 }
 

@@ -16,6 +16,9 @@ class Log {
         std::string text;
     };
 
+    // "warning: ", "error: " or nothing: how a line of that level is shown.
+    static std::string_view prefix(Level level);
+
     void line(std::string_view text) { write(Level::Line, text); }
     void warning(std::string_view text) { write(Level::Warning, text); }
     void error(std::string_view text) { write(Level::Error, text); }

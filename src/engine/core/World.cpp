@@ -436,6 +436,7 @@ bool World::loadSceneNow(const std::string& name) {
         return false;
     }
     endBuild();
+    ++sceneLoads_;
     return true;
 }
 

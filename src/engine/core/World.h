@@ -12,6 +12,7 @@
 // One World is current at a time (World::current()); plain game classes reach the scene through
 // it.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,9 @@ class World {
     // Loads a scene now (start-up, tests). Returns false, with the error logged, when it fails.
     bool loadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return sceneName_; }
+    // How many scenes have loaded so far, reloads of the same scene included; lets a runner see
+    // that a scene changed even when its name stayed.
+    std::uint64_t sceneLoadCount() const { return sceneLoads_; }
 
     // --- Time and frames -----------------------------------------------------------------
     Time& time() { return time_; }
@@ -140,6 +144,7 @@ class World {
     Scheduler scheduler_;
     SceneRegistry scenes_;
     std::string sceneName_;
+    std::uint64_t sceneLoads_ = 0;
     std::optional<std::string> pendingScene_;
 };
 

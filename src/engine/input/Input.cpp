@@ -75,6 +75,16 @@ void Input::beginFrame() {
     }
     padEvents_.clear();
 
+    applyTouchEvents();
+
+    pointerEvents_.swap(pendingPointerEvents_);
+    pendingPointerEvents_.clear();
+    if (!pointerEvents_.empty()) {
+        pointer_ = pointerEvents_.back().position;
+    }
+}
+
+void Input::applyTouchEvents() {
     // Fingers lifted last frame are gone; the others stand still unless they moved.
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
@@ -82,24 +92,32 @@ void Input::beginFrame() {
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
     }
-    for (const TouchEvent& e : touchEvents_) {
+    std::vector<TouchEvent> events;
+    events.swap(deferredTouchEvents_);
+    events.insert(events.end(), touchEvents_.begin(), touchEvents_.end());
+    touchEvents_.clear();
+
+    // A finger that comes down and lifts between two frames still shows Began for a frame; its
+    // end, and anything after it for the same finger, waits for the next frame.
+    std::vector<int> deferredIds;
+    for (const TouchEvent& e : events) {
         auto found = std::find_if(touches_.begin(), touches_.end(),
                                   [&](const Touch& t) { return t.id == e.id; });
+        const bool ends = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled;
+        const bool beganThisFrame = found != touches_.end() && found->phase == TouchPhase::Began;
+        if (std::find(deferredIds.begin(), deferredIds.end(), e.id) != deferredIds.end() ||
+            (ends && beganThisFrame)) {
+            deferredIds.push_back(e.id);
+            deferredTouchEvents_.push_back(e);
+            continue;
+        }
         if (e.phase == TouchPhase::Began || found == touches_.end()) {
             touches_.push_back({e.id, e.phase, e.position});
             continue;
         }
-        const bool beganThisFrame = found->phase == TouchPhase::Began;
         found->position = e.position;
         found->phase =
             (e.phase == TouchPhase::Moved && beganThisFrame) ? TouchPhase::Began : e.phase;
-    }
-    touchEvents_.clear();
-
-    pointerEvents_.swap(pendingPointerEvents_);
-    pendingPointerEvents_.clear();
-    if (!pointerEvents_.empty()) {
-        pointer_ = pointerEvents_.back().position;
     }
 }
 

@@ -100,7 +100,9 @@ class Input : public Service {
     void setGamepadStick(Vec2 stick) { stick_ = stick; }
     void setScreenSize(Vec2 size) { screen_ = size; }
 
-    // Makes the events fed since the last frame this frame's state.
+    // Makes the events fed since the last frame this frame's state. A key that goes down and
+    // up between two frames reads pressed and released (not held) in one frame; a finger that
+    // comes down and lifts between two frames reads Began in one frame and Ended in the next.
     void beginFrame() override;
 
   private:
@@ -115,6 +117,8 @@ class Input : public Service {
         Vec2 position;
     };
 
+    void applyTouchEvents();
+
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
     static constexpr std::size_t kButtons = static_cast<std::size_t>(GamepadButton::Count);
 
@@ -123,7 +127,7 @@ class Input : public Service {
     std::array<bool, kButtons> padHeld_{}, padPressed_{};
     std::vector<std::pair<GamepadButton, bool>> padEvents_;
     std::vector<Touch> touches_;
-    std::vector<TouchEvent> touchEvents_;
+    std::vector<TouchEvent> touchEvents_, deferredTouchEvents_;
     std::vector<PointerEvent> pointerEvents_, pendingPointerEvents_;
     Vec2 pointer_{0};
     Vec2 stick_{0};
