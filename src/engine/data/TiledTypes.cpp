@@ -29,4 +29,9 @@ bool tiledTypeFits(std::string_view tiledType, ValueType setting) {
     return type && (*type == setting || (*type == ValueType::Int && setting == ValueType::Float));
 }
 
+std::string tiledClassOf(const nlohmann::json& objectOrTile) {
+    const std::string className = objectOrTile.value("class", std::string());
+    return className.empty() ? objectOrTile.value("type", std::string()) : className;
+}
+
 }  // namespace engine
