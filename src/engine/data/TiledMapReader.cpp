@@ -1,7 +1,5 @@
 #include "engine/data/TiledMapReader.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonFile.h"
@@ -44,7 +42,8 @@ int whole(const json& data, const char* key, const std::string& where) {
 
 }  // namespace
 
-TiledMapReader::TiledMapReader(SceneFileReader& prefabs) : prefabs_(prefabs) {}
+TiledMapReader::TiledMapReader(SceneFileReader& prefabs)
+    : prefabs_(prefabs), templates_(prefabs.assets()) {}
 
 TiledMapReader::~TiledMapReader() = default;
 
@@ -312,54 +311,9 @@ void TiledMapReader::readObjectLayer(const json& layer, const std::string& where
     }
 }
 
-json TiledMapReader::withTemplate(const json& object, const std::string& where) {
-    if (!object.contains("template")) {
-        return object;
-    }
-    const std::filesystem::path file = folder_ / object["template"].get<std::string>();
-    const std::string key = file.lexically_normal().string();
-    if (!templates_.contains(key)) {
-        const std::string shown = prefabs_.assets().assetPathOf(file).value_or(file.string());
-        json data = readJsonFile(file, shown);
-        if (!data.is_object() || !data.contains("object") || !data["object"].is_object()) {
-            throw DataError(where + "the template '" + shown + "' holds no object");
-        }
-        json& base = data["object"];
-        // A tile object's class may be the class of its tile, in the template's own tileset.
-        if (tiledClassOf(base).empty() && base.contains("gid") && data.contains("tileset")) {
-            const TiledTileset tileset = TiledTileset::read(data["tileset"], file.parent_path(),
-                                                            prefabs_.assets(), shown + ": ");
-            const auto* tile = tileset.tile(TileFlip::of(base["gid"].get<std::uint32_t>()).tile -
-                                            tileset.firstGid());
-            base["type"] = tile ? tile->className : "";
-        }
-        templates_[key] = base;
-    }
-    json merged = templates_[key];
-    for (const auto& [name, value] : object.items()) {
-        if (name != "properties" || !merged.contains("properties")) {
-            merged[name] = value;
-            continue;
-        }
-        for (const json& property : value) {  // the object's own values win over the template's
-            json& list = merged["properties"];
-            auto same = std::find_if(list.begin(), list.end(), [&](const json& p) {
-                return p.value("name", std::string()) == property.value("name", std::string());
-            });
-            if (same != list.end()) {
-                *same = property;
-            } else {
-                list.push_back(property);
-            }
-        }
-    }
-    merged.erase("template");
-    return merged;
-}
-
 void TiledMapReader::placeObject(const json& source, const std::string& layerWhere,
                                  int layerObject) {
-    const json object = withTemplate(source, layerWhere);
+    const json object = templates_.apply(source, folder_, layerWhere);
     const long long id = object.value("id", 0LL);
     const std::string name = object.value("name", std::string());
     const std::string where =

@@ -27,6 +27,7 @@
 #include "engine/data/SceneFileReader.h"
 #include "engine/data/ScenePlan.h"
 #include "engine/data/TiledCoordinates.h"
+#include "engine/data/TiledTemplates.h"
 #include "engine/data/TiledTileset.h"
 
 namespace engine {
@@ -67,7 +68,6 @@ class TiledMapReader {
     void placeObject(const nlohmann::json& object, const std::string& layerWhere, int layerObject);
     void setProperties(const nlohmann::json& object, const SceneFile& prefab, int root,
                        const std::string& where);
-    nlohmann::json withTemplate(const nlohmann::json& object, const std::string& where);
     const TiledTileset::Tile* tileOf(std::uint32_t gid) const;
     const TileRole& roleOf(std::uint32_t gid, int physicsLayer, const std::string& where);
     ScenePlan::Component sprite(const TiledTileset::Tile& tile, std::uint32_t gid) const;
@@ -86,7 +86,7 @@ class TiledMapReader {
     std::vector<TiledTileset> tilesets_;
     std::map<std::string, int> objects_;  // pending-reference key -> plan index
     std::map<int, std::string> placed_;   // plan index -> how messages name it
-    std::map<std::string, nlohmann::json> templates_;
+    TiledTemplates templates_;
     std::map<std::pair<std::uint32_t, int>, std::unique_ptr<TileRole>> roles_;
     int drawOrder_ = 0;
 };
