@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/data/AssetFolder.h"
@@ -38,6 +39,11 @@ class TempAssets {
         std::filesystem::create_directories(file.parent_path());
         std::filesystem::copy_file(repositoryPath, file,
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+    // The whole text of a file.
+    static std::string read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     const std::filesystem::path& root() const { return root_; }
     engine::AssetFolder folder() const { return engine::AssetFolder(root_); }
