@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"([{"name": "a", "components": [{"class": "Sampler", "target": {"ref": "ghost"}}]}])",
             "object 'top/a': setting 'target': no object of this file has the id 'ghost'"},
         BrokenScene{"missing prefab", R"([{"prefab": "prefabs/none.json"}])",
-                    "scenes/broken.json: an object under 'top/': the prefab 'prefabs/none.json' "
+                    "scenes/broken.json: an object under 'top': the prefab 'prefabs/none.json' "
                     "does not exist"},
         BrokenScene{
             "prefab cycle", R"([{"prefab": "prefabs/loop_a.json"}])",
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"layer out of range", R"([{"name": "a", "layer": 40}])",
                     "'layer' must be from 0 to 31"},
         BrokenScene{"nameless object", R"([{"components": []}])",
-                    "an object under 'top/': every object needs a \"name\""},
+                    "an object under 'top': every object needs a \"name\""},
         BrokenScene{"id used twice", R"([{"name": "a", "id": "x"}, {"name": "b", "id": "x"}])",
                     "object 'top/b': the id 'x' is used twice"}),
     [](const testing::TestParamInfo<BrokenScene>& param) {

@@ -227,13 +227,15 @@ TEST_F(TiledMaps, ObjectsArePlacedByTheirCentreWithRotationTurnedAnticlockwise) 
     json start = test::rectObject(4, "", "PlayerStart", 16, 16, 0, 0, 30);
     start["point"] = true;
     json classless = test::rectObject(5, "door5", "", 0, 160, 32, 64);
-    classless["gid"] = 7;  // the tile's class (OfficeLinkDoor) stands in
-    build(test::map(10, 5,
-                    {test::objectLayer("things", {door, tileDoor, turned, start, classless})}));
+    json tiled19 = test::rectObject(6, "door6", "", 0, 32, 32, 64);
+    tiled19["class"] = "OfficeLinkDoor";  // Tiled 1.9 writes the class here
+    classless["gid"] = 7;                 // the tile's class (OfficeLinkDoor) stands in
+    build(test::map(
+        10, 5, {test::objectLayer("things", {door, tileDoor, turned, start, classless, tiled19})}));
 
     GameObject* things = other().findChild("things");
     ASSERT_NE(things, nullptr);
-    ASSERT_EQ(things->childCount(), 5u);
+    ASSERT_EQ(things->childCount(), 6u);
     const auto at = [&](std::size_t i) {
         return Vec2(things->child(i).transform().localPosition());
     };
@@ -251,6 +253,8 @@ TEST_F(TiledMaps, ObjectsArePlacedByTheirCentreWithRotationTurnedAnticlockwise) 
     EXPECT_NEAR(angle(3), 330, 1e-3);
     EXPECT_EQ(at(4), Vec2(0.5f, 1));
     EXPECT_NE(things->child(4).getComponent<standin::OfficeLinkDoor>(), nullptr);
+    EXPECT_EQ(at(5), Vec2(0.5f, 3));
+    EXPECT_NE(things->child(5).getComponent<standin::OfficeLinkDoor>(), nullptr);
 }
 
 TEST_F(TiledMaps, CustomPropertiesOfEveryTypeSetThePrefabsSettings) {

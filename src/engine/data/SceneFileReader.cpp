@@ -141,7 +141,10 @@ SceneFile SceneFileReader::parse(const std::string& assetPath) {
 int SceneFileReader::readObject(Context& context, const json& data, int parent) {
     const std::string under =
         parent == ScenePlan::kTop ? std::string() : context.plan.pathOf(parent) + "/";
-    std::string where = context.file + ": an object under '" + under + "': ";
+    std::string where =
+        context.file + (parent == ScenePlan::kTop
+                            ? std::string(": a top object: ")
+                            : ": an object under '" + context.plan.pathOf(parent) + "': ");
     if (!data.is_object()) {
         throw DataError(where + "expected an object, found " + describeJson(data));
     }
