@@ -5,8 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/Preferences.h"
 #include "state/GameData.h"
+#include "state/SavedPreferences.h"
 
 namespace {
 
@@ -40,11 +40,7 @@ void GameManager::init() {
     CacheInterestial();
     engine::World* world = engine::World::current();
     music = world ? world->find("music") : nullptr;
-    if (engine::Preferences* prefs = world ? world->service<engine::Preferences>() : nullptr) {
-        data.loadProgress(*prefs);
-    } else {
-        data.loadProgress(engine::Preferences());
-    }
+    data.loadProgress(savedPreferences());
 }
 
 std::shared_ptr<const engine::AudioClip> GameManager::loadClip(const std::string& name) const {
