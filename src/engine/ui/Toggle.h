@@ -24,6 +24,7 @@ class Toggle : public Behaviour<Toggle, Selectable> {
     void setIsOn(bool on, bool notifyChange = true);
 
     void awake() override;
+    void start() override { showCheckmark(); }
 
     static void describe(ClassTable<Toggle>& t) {
         t.setting("isOn", &Toggle::isOn);
