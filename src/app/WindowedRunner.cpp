@@ -15,7 +15,7 @@ namespace app {
 namespace {
 
 // Frames that must show the same picture before the loop starts waiting for events.
-constexpr int kStillFramesBeforeWaiting = 30;
+constexpr int kStillFramesBeforeWaiting = 10;
 constexpr int kIdleWaitMilliseconds = 100;
 
 class Window {
@@ -70,6 +70,10 @@ bool Window::open() {
     if (!sdlRenderer_) {
         engine::log().error(std::string("cannot draw into the window: ") + SDL_GetError());
         return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+        engine::log().line(std::string("drawing with SDL's ") + info.name + " renderer");
     }
     renderer_ = world_.service<engine::Renderer>();
     if (!renderer_) {
@@ -183,13 +187,16 @@ int Window::run(const std::string& firstScene) {
             break;
         }
         const Uint64 frameStart = SDL_GetPerformanceCounter();
+        const bool waiting = idle();
+        renderer_->setDrawOnlyChanges(waiting);
         // Real elapsed time; the world's clock clamps a long stall.
         world_.frame(static_cast<double>(frameStart - last) / frequency);
         last = frameStart;
-
-        const std::uint64_t digest = renderer_->backend().frameDigest();
-        stillFrames_ = digest == lastDigest ? stillFrames_ + 1 : 0;
-        lastDigest = digest;
+        if (renderer_->lastFrameDrawn()) {
+            const std::uint64_t digest = renderer_->backend().frameDigest();
+            stillFrames_ = digest == lastDigest ? stillFrames_ + 1 : 0;
+            lastDigest = digest;
+        }
         const engine::Application* application = world_.service<engine::Application>();
         if (application && application->quitRequested()) {
             break;

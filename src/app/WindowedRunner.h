@@ -6,10 +6,12 @@
 // The window is resizable and high-DPI aware; F11 or Alt+Enter switches between a window and
 // the full screen. The game view keeps its aspect inside the window (black bars fill the rest)
 // and canvases scale from their reference resolution. Frames wait for the display (vertical
-// sync) and never run faster than maxFramesPerSecond; while the picture has not changed for a
-// while the loop sleeps until an event comes or a tenth of a second passes, so an idle menu
-// costs almost no CPU. Timers and tweens still run on the real time that passed. Losing focus
-// pauses nothing. A long stall counts as at most Time::kMaxFrameTime.
+// sync) and never run faster than maxFramesPerSecond. Once the picture has stayed the same for
+// a few frames the loop sleeps until an event comes or a tenth of a second passes, and a frame
+// is drawn only when its picture differs from the one on screen (Renderer::setDrawOnlyChanges),
+// so an idle menu costs almost no CPU. The world still runs every frame on the real time that
+// passed, so timers and tweens keep time. Losing focus pauses nothing. A long stall counts as
+// at most Time::kMaxFrameTime.
 
 #include <functional>
 #include <string>
@@ -27,7 +29,7 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    double maxFramesPerSecond = 120;
+    double maxFramesPerSecond = 60;
     // Every SDL event, after the window has handled its own (resizing, full screen, quitting).
     // The live input source hangs here: it feeds keys, the pointer, touches and gamepads to
     // the world's Input service.

@@ -227,3 +227,27 @@ TEST(Renderer, DrawsEveryFrameOfTheWorld) {
     EXPECT_EQ(target->pixel(80, 45), kBlackPixel);
     EXPECT_EQ(target->pixel(80 + 27, 45), kRed);
 }
+
+TEST(Renderer, DrawsOnlyChangedFramesWhenAsked) {
+    engine::World world;
+    auto backend = engine::SdlRenderBackend::offscreen(160, 90);
+    engine::SdlRenderBackend* target = backend.get();
+    auto& renderer = world.emplace<engine::Renderer>(world, std::move(backend));
+    world.create("camera").addComponent<engine::Camera>();
+    auto& sprite = world.create("box").addComponent<engine::SpriteRenderer>();
+    sprite.color = {1, 0, 0, 1};
+    renderer.setDrawOnlyChanges(true);
+    world.step();
+    EXPECT_TRUE(renderer.lastFrameDrawn());
+    world.step();
+    EXPECT_FALSE(renderer.lastFrameDrawn());  // the same picture
+
+    sprite.color = {0, 0, 1, 1};
+    world.step();
+    EXPECT_TRUE(renderer.lastFrameDrawn());
+    EXPECT_EQ(target->pixel(80, 45), kBlue);
+
+    renderer.setDrawOnlyChanges(false);
+    world.step();
+    EXPECT_TRUE(renderer.lastFrameDrawn());
+}

@@ -4,10 +4,13 @@
 // of headless runs) and the cache of images drawn through it. Install it last (after Input,
 // UI, physics and audio), as the other layers read its view when they exist.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Service.h"
 #include "engine/render/ImageCache.h"
+#include "engine/render/ProbeRenderBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScenePainter.h"
 
@@ -36,6 +39,13 @@ class Renderer : public Service {
     float pixelsPerPoint() const { return pixelsPerPoint_; }
     void setPixelsPerPoint(float ratio) { pixelsPerPoint_ = ratio > 0 ? ratio : 1; }
 
+    // While set, a frame that would show the same picture as the last one drawn is not drawn
+    // again (the window sets it while nothing moves, to save work). The comparison leaves out
+    // lines drawn in onPostRender(), which is then not called for the skipped frame.
+    void setDrawOnlyChanges(bool on) { drawOnlyChanges_ = on; }
+    // Whether the last render() drew its frame.
+    bool lastFrameDrawn() const { return drawn_; }
+
     void render() override;
 
   private:
@@ -45,6 +55,10 @@ class Renderer : public Service {
     ScenePainter painter_;
     float aspect_ = ScenePainter::kDefaultAspect;
     float pixelsPerPoint_ = 1;
+    bool drawOnlyChanges_ = false;
+    bool drawn_ = false;
+    ProbeRenderBackend probe_;
+    std::optional<std::uint64_t> drawnProbe_;  // the probe digest of the last frame drawn
 };
 
 }  // namespace engine

@@ -54,8 +54,8 @@ void postRender(Camera& camera) {
 
 }  // namespace
 
-void ScenePainter::paint(World& world, RenderBackend& backend, ImageCache& images,
-                         float aspect) const {
+void ScenePainter::paint(World& world, RenderBackend& backend, ImageCache& images, float aspect,
+                         Pass pass) const {
     if (!backend.drawsPixels()) {
         return;
     }
@@ -87,8 +87,10 @@ void ScenePainter::paint(World& world, RenderBackend& backend, ImageCache& image
                 drawable->draw(context, cameraView);
             }
         }
-        const LineDrawing::Target lines(context, cameraView);
-        postRender(*camera);
+        if (pass == Pass::Full) {
+            const LineDrawing::Target lines(context, cameraView);
+            postRender(*camera);
+        }
     }
     for (ScreenOverlay* overlay : contents.overlays) {
         overlay->drawOverlay(context);

@@ -16,7 +16,13 @@ class ScenePainter {
     // The game view's width / height (0: the whole target).
     static constexpr float kDefaultAspect = 16.0f / 9.0f;
 
-    void paint(World& world, RenderBackend& backend, ImageCache& images, float aspect) const;
+    enum class Pass {
+        Full,   // everything, with the cameras' onPostRender()
+        Probe,  // what would be drawn, without onPostRender(): for the frame digest only
+    };
+
+    void paint(World& world, RenderBackend& backend, ImageCache& images, float aspect,
+               Pass pass = Pass::Full) const;
 };
 
 }  // namespace engine

@@ -14,10 +14,18 @@ void Selectable::addListener(std::function<void(GameObject&)> listener) {
 }
 
 void Selectable::awake() {
-    if (!method.empty() && !MessageSignatures::known(method)) {
-        log().warning("the " + classInfo().name() + " on '" + gameObject().name() + "' sends '" +
-                      method + "', which no component answers");
+    GameObject* receiver = targetObject ? targetObject.get() : &gameObject();
+    if (method.empty() || !receiver) {
+        return;
     }
+    const Message message(method);
+    for (std::size_t i = 0; i < receiver->componentCount(); ++i) {
+        if (receiver->component(i).classInfo().answers(message)) {
+            return;
+        }
+    }
+    log().warning("the " + classInfo().name() + " on '" + gameObject().name() + "' sends '" +
+                  method + "' to '" + receiver->name() + "', where no component answers it");
 }
 
 void Selectable::onPointerDown(const PointerEvent& event) {

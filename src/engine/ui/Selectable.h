@@ -6,7 +6,9 @@
 // the listeners added by code.
 //
 // Settings shared by every control (scene data):
-//   target        object, none   receives the message; none: the control's own object
+//   target        object, none   receives the message; none: the control's own object (a
+//                                target without a component that answers `method` is
+//                                reported in the log when the control wakes)
 //   method        string, ""     the message's method name; "" sends none
 //   interactable  bool, true     when off, clicks do nothing
 
