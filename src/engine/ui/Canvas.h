@@ -5,6 +5,10 @@
 // hierarchy order: a parent before its children, earlier siblings first (underneath); each
 // element's Image and Text components draw in component order.
 //
+// The canvas object's own transform does not move the interface. Placed at half the reference
+// resolution, it makes the transform positions of centre-anchored elements read as reference
+// pixels from the canvas's bottom left; UISystem::frameOf() tells where any element is on screen.
+//
 // Settings (scene data):
 //   referenceResolution  vector2, (1280, 720)  the size the layout is made for
 //   sortingOrder         int, 0                canvases with a higher order draw on top (and

@@ -122,7 +122,11 @@ void UISystem::release(const PointerEvent& event) {
     const Ref<GameObject> held = found->second;
     captures_.erase(found);
     if (GameObject* element = held.get(); element && element->activeInHierarchy()) {
-        forEachEnabledComponent(*element, [&](Component& c) { c.onPointerUp(event); });
+        forEachEnabledComponent(*element, [&](Component& c) {
+            if (held) {
+                c.onPointerUp(event);
+            }
+        });
     }
 }
 
