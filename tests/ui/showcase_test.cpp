@@ -78,4 +78,5 @@ TEST(Showcase, TheButtonThrowsABurstAndTheToggleStopsTheFan) {
     const auto shot = std::filesystem::temp_directory_path() / "turnabout_showcase.png";
     EXPECT_EQ(engine::saveScreenshot(world, shot, 960, 540), "");
     EXPECT_TRUE(std::filesystem::exists(shot));
+    std::filesystem::remove(shot);
 }
