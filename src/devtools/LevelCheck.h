@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "engine/data/AssetFolder.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/data/ComponentRegistry.h"
 
 namespace devtools {

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/data/AssetFolder.h"
+#include "engine/platform/AssetFolder.h"
 
 namespace test {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/SceneRegistry.h"
-#include "engine/data/AssetFolder.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ScenePlan.h"
 

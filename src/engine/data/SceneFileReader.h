@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/AssetFolder.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/SceneFile.h"
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/AssetFolder.h"
+#include "engine/platform/AssetFolder.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Types.h"
-#include "engine/data/AssetFolder.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/data/TiledProperty.h"
 
 namespace engine {

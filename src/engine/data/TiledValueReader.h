@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Value.h"
-#include "engine/data/AssetFolder.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/data/PlanValue.h"
 #include "engine/data/TiledProperty.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/render/AssetFolder.h"
+#include "engine/platform/AssetFolder.h"
 
 namespace engine {
 namespace {
@@ -41,7 +41,7 @@ SDL_Surface* decode(const std::string& bytes, bool svg, PixelSize size) {
 }  // namespace
 
 ImageCache::ImageCache(std::filesystem::path folder)
-    : folder_(folder.empty() ? assetFolder() : std::move(folder)) {}
+    : folder_(folder.empty() ? AssetFolder::current().root() : std::move(folder)) {}
 
 const ImageCache::Source* ImageCache::source(const std::string& path) {
     if (auto found = sources_.find(path); found != sources_.end()) {

@@ -3,7 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/AssetFolder.h"
+#include "engine/platform/AssetFolder.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ TTF_Font* FontCache::font(const std::string& path, int pixels) {
         missing_.insert(path);
         return nullptr;
     }
-    const std::string file = assetPath(path).string();
+    const std::string file = AssetFolder::current().file(path).string();
     TTF_Font* opened = TTF_OpenFont(file.c_str(), pixels);
     if (!opened) {
         log().error("cannot open the font '" + path + "' (" + file + "): " + TTF_GetError() +

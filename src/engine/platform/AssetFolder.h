@@ -16,6 +16,10 @@ class AssetFolder {
     // else the one of the source tree the program was built from (TURNABOUT_SOURCE_DIR).
     static AssetFolder locate();
 
+    // The game's asset folder for this process: located on first use, or set at start-up.
+    static const AssetFolder& current();
+    static void setCurrent(AssetFolder folder);
+
     const std::filesystem::path& root() const { return root_; }
     // The file an asset path names.
     std::filesystem::path file(std::string_view assetPath) const;

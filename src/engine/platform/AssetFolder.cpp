@@ -1,4 +1,4 @@
-#include "engine/data/AssetFolder.h"
+#include "engine/platform/AssetFolder.h"
 
 #include <SDL.h>
 
@@ -32,6 +32,27 @@ AssetFolder AssetFolder::locate() {
         }
     }
     return AssetFolder(std::filesystem::path(TURNABOUT_SOURCE_DIR) / "assets");
+}
+
+namespace {
+
+std::optional<AssetFolder>& currentSlot() {
+    static std::optional<AssetFolder> folder;
+    return folder;
+}
+
+}  // namespace
+
+const AssetFolder& AssetFolder::current() {
+    std::optional<AssetFolder>& slot = currentSlot();
+    if (!slot) {
+        slot = locate();
+    }
+    return *slot;
+}
+
+void AssetFolder::setCurrent(AssetFolder folder) {
+    currentSlot() = std::move(folder);
 }
 
 std::filesystem::path AssetFolder::file(std::string_view assetPath) const {
