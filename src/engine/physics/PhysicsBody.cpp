@@ -1,0 +1,389 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+b2Vec2 toBox2d(Vec2 v) {
+    return {v.x, v.y};
+}
+
+Vec2 fromBox2d(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+
+// An angle brought into (-pi, pi].
+float shortestTurn(float radians) {
+    const float turn = std::remainder(radians, glm::two_pi<float>());
+    return turn <= -glm::pi<float>() ? turn + glm::two_pi<float>() : turn;
+}
+
+bool finite(Vec2 position, float angle) {
+    return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(angle);
+}
+
+void addPiece(b2Body& body, b2FixtureDef def, const ShapePiece& piece,
+              std::vector<b2Fixture*>& out) {
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    b2EdgeShape edge;
+    std::vector<b2Vec2> corners;
+    switch (piece.kind) {
+        case ShapePiece::Kind::Polygon:
+            for (Vec2 p : piece.points) {
+                corners.push_back(toBox2d(p));
+            }
+            polygon.Set(corners.data(), static_cast<int32>(corners.size()));
+            def.shape = &polygon;
+            break;
+        case ShapePiece::Kind::Circle:
+            circle.m_p = toBox2d(piece.points[0]);
+            circle.m_radius = piece.radius;
+            def.shape = &circle;
+            break;
+        case ShapePiece::Kind::Segment:
+            edge.SetTwoSided(toBox2d(piece.points[0]), toBox2d(piece.points[1]));
+            def.shape = &edge;
+            break;
+    }
+    out.push_back(body.CreateFixture(&def));
+}
+
+}  // namespace
+
+PhysicsBody::PhysicsBody(Physics2D& physics, b2World& world, GameObject& object)
+    : physics_(physics), world_(world), object_(object) {
+    b2BodyDef def;
+    def.type = b2_kinematicBody;
+    const Pose pose = objectPose();
+    if (finite(pose.position, pose.angle)) {
+        def.position = toBox2d(pose.position);
+        def.angle = pose.angle;
+    }
+    body_ = world_.CreateBody(&def);
+    synced_ = bodyPose();
+    scale_ = Vec2(object_.transform().lossyScale());
+    layer_ = object_.layer();
+}
+
+PhysicsBody::~PhysicsBody() {
+    wakeTouching();
+    world_.DestroyBody(body_);
+}
+
+Collider2D& PhysicsBody::colliderOf(b2Fixture& fixture) {
+    // Box2D keeps user data as an integer; it always holds the owning collider.
+    return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+}
+
+int PhysicsBody::layerOf(b2Fixture& fixture) {
+    return colliderOf(fixture).body_->layer();
+}
+
+// --- Components --------------------------------------------------------------------------
+
+void PhysicsBody::setRigidbody(Rigidbody2D* rigidbody) {
+    if (rigidbody_) {
+        rigidbody_->velocity_ = velocity();
+        rigidbody_->body_ = nullptr;
+    }
+    rigidbody_ = rigidbody;
+    if (rigidbody_) {
+        rigidbody_->body_ = this;
+    }
+    applyType();
+    if (rigidbody_ && movesByItself()) {
+        body_->SetLinearVelocity(toBox2d(rigidbody_->velocity_));
+    }
+}
+
+void PhysicsBody::addCollider(Collider2D& collider) {
+    collider.body_ = this;
+    colliders_.push_back({&collider, {}});
+    createFixtures(colliders_.back());
+    applyMass();
+}
+
+void PhysicsBody::removeCollider(Collider2D& collider) {
+    Attached& attached = find(collider);
+    destroyFixtures(attached);
+    std::erase_if(colliders_, [&](const Attached& a) { return a.collider == &collider; });
+    collider.body_ = nullptr;
+    applyMass();
+}
+
+void PhysicsBody::rebuild(Collider2D& collider) {
+    Attached& attached = find(collider);
+    destroyFixtures(attached);
+    createFixtures(attached);
+    applyMass();
+}
+
+void PhysicsBody::updateFriction(Collider2D& collider) {
+    const Attached& attached = find(collider);
+    for (b2Fixture* fixture : attached.fixtures) {
+        fixture->SetFriction(collider.friction());
+    }
+    for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
+        b2Contact& contact = *edge->contact;
+        if (&colliderOf(*contact.GetFixtureA()) == &collider ||
+            &colliderOf(*contact.GetFixtureB()) == &collider) {
+            contact.ResetFriction();
+        }
+    }
+}
+
+void PhysicsBody::refilter() {
+    for (Attached& attached : colliders_) {
+        for (b2Fixture* fixture : attached.fixtures) {
+            fixture->Refilter();
+        }
+    }
+    lookForPairsAtNextStep();
+}
+
+void PhysicsBody::lookForPairsAtNextStep() {
+    // After a type change or a new filter, Box2D would pair the body anew only at the end of the
+    // next step; placing it where it is makes it look at the start, as for new fixtures.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+}
+
+void PhysicsBody::unlink() {
+    if (rigidbody_) {
+        rigidbody_->body_ = nullptr;
+    }
+    for (Attached& attached : colliders_) {
+        attached.collider->body_ = nullptr;
+    }
+}
+
+PhysicsBody::Attached& PhysicsBody::find(Collider2D& collider) {
+    for (Attached& attached : colliders_) {
+        if (attached.collider == &collider) {
+            return attached;
+        }
+    }
+    return colliders_.front();  // not reached: a collider's body_ always lists it
+}
+
+void PhysicsBody::createFixtures(Attached& attached) {
+    Collider2D& collider = *attached.collider;
+    std::string problem;
+    const std::vector<ShapePiece> pieces = collider.pieces(scale_, problem);
+    for (const ShapePiece& piece : pieces) {
+        if (problem.empty()) {
+            problem = piece.problem();
+        }
+    }
+    if (!problem.empty()) {
+        if (problem != collider.reportedProblem_) {
+            log().error(collider.classInfo().name() + " on '" + object_.name() + "': " + problem +
+                        "; it takes no part in the physics until that changes");
+            collider.reportedProblem_ = problem;
+        }
+        return;
+    }
+    collider.reportedProblem_.clear();
+    b2FixtureDef def;
+    def.friction = collider.friction();
+    def.isSensor = collider.isTrigger();
+    def.density = collider.isTrigger() ? 0.0f : 1.0f;  // triggers add no mass
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    for (const ShapePiece& piece : pieces) {
+        addPiece(*body_, def, piece, attached.fixtures);
+    }
+}
+
+void PhysicsBody::destroyFixtures(Attached& attached) {
+    if (!attached.fixtures.empty()) {
+        wakeTouching();
+    }
+    for (b2Fixture* fixture : attached.fixtures) {
+        body_->DestroyFixture(fixture);
+    }
+    attached.fixtures.clear();
+}
+
+void PhysicsBody::wakeTouching() {
+    for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
+        edge->other->SetAwake(true);
+    }
+}
+
+// --- Rigidbody2D settings ------------------------------------------------------------------
+
+bool PhysicsBody::isDynamic() const {
+    return rigidbody_ && rigidbody_->bodyType() == Rigidbody2D::BodyType::Dynamic;
+}
+
+bool PhysicsBody::movesByItself() const {
+    return rigidbody_ && rigidbody_->bodyType() != Rigidbody2D::BodyType::Static;
+}
+
+void PhysicsBody::applyType() {
+    const b2BodyType wanted = isDynamic() ? b2_dynamicBody : b2_kinematicBody;
+    if (body_->GetType() != wanted) {
+        wakeTouching();
+        body_->SetType(wanted);
+        lookForPairsAtNextStep();
+    }
+    if (!movesByItself()) {
+        body_->SetLinearVelocity(b2Vec2_zero);
+        body_->SetAngularVelocity(0);
+    }
+    applyMotionSettings();
+}
+
+void PhysicsBody::applyMotionSettings() {
+    if (rigidbody_) {
+        body_->SetGravityScale(rigidbody_->gravityScale());
+        body_->SetLinearDamping(rigidbody_->linearDrag());
+        body_->SetFixedRotation(rigidbody_->fixedRotation());
+    }
+    applyMass();
+}
+
+void PhysicsBody::applyMass() {
+    if (!isDynamic()) {
+        return;
+    }
+    // Box2D derives mass from the fixtures' areas at density 1; scaling every part of it keeps
+    // the spread and sets the total.
+    body_->ResetMassData();
+    b2MassData data;
+    body_->GetMassData(&data);
+    const float ratio = rigidbody_->mass() / data.mass;
+    data.mass = rigidbody_->mass();
+    data.I *= ratio;
+    body_->SetMassData(&data);
+}
+
+Vec2 PhysicsBody::velocity() const {
+    return fromBox2d(body_->GetLinearVelocity());
+}
+
+void PhysicsBody::setVelocity(Vec2 velocity) {
+    if (movesByItself()) {
+        body_->SetLinearVelocity(toBox2d(velocity));
+    }
+}
+
+void PhysicsBody::addForce(Vec2 force) {
+    if (isDynamic()) {
+        body_->ApplyForceToCenter(toBox2d(force), true);
+    }
+}
+
+void PhysicsBody::addImpulse(Vec2 impulse) {
+    if (isDynamic()) {
+        body_->ApplyLinearImpulseToCenter(toBox2d(impulse), true);
+    }
+}
+
+// --- Poses ---------------------------------------------------------------------------------
+
+PhysicsBody::Pose PhysicsBody::objectPose() const {
+    const Transform& transform = object_.transform();
+    const Vec3 position = transform.position();
+    const Vec3 xAxis = transform.rotation() * Vec3(1, 0, 0);
+    return {Vec2(position), std::atan2(xAxis.y, xAxis.x)};
+}
+
+PhysicsBody::Pose PhysicsBody::bodyPose() const {
+    return {fromBox2d(body_->GetPosition()), body_->GetAngle()};
+}
+
+void PhysicsBody::beforeStep(float seconds) {
+    if (object_.layer() != layer_) {
+        layer_ = object_.layer();
+        refilter();
+    }
+    takeUpScale();
+    const Pose target = objectPose();
+    if (!(target == synced_)) {
+        if (finite(target.position, target.angle)) {
+            moveTo(target, seconds);
+        } else if (!reportedBadPose_) {
+            log().error("the physics cannot follow '" + object_.name() +
+                        "': its position or rotation is not a finite number");
+            reportedBadPose_ = true;
+        }
+        synced_ = target;
+    }
+    stepped_ = true;
+    atStart_ = bodyPose();
+}
+
+void PhysicsBody::takeUpScale() {
+    const Vec2 scale(object_.transform().lossyScale());
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    for (Attached& attached : colliders_) {
+        destroyFixtures(attached);
+        createFixtures(attached);
+    }
+    applyMass();
+}
+
+void PhysicsBody::moveTo(const Pose& target, float seconds) {
+    const Pose now = bodyPose();
+    const Vec2 shift = target.position - now.position;
+    const float turn = shortestTurn(target.angle - now.angle);
+    const Pose reached{target.position, now.angle + turn};
+    const bool carries = stepped_ && !isDynamic() && seconds > 0 &&
+                         glm::length(shift) <= kMaxFollowShift && std::abs(turn) <= kMaxFollowTurn;
+    if (!carries) {
+        jumpTo(reached);
+        return;
+    }
+    ownVelocity_ = fromBox2d(body_->GetLinearVelocity());
+    ownSpin_ = body_->GetAngularVelocity();
+    followTarget_ = reached;
+    following_ = true;
+    body_->SetLinearVelocity(toBox2d(shift / seconds));
+    body_->SetAngularVelocity(turn / seconds);
+}
+
+void PhysicsBody::jumpTo(const Pose& target) {
+    body_->SetTransform(toBox2d(target.position), target.angle);
+    body_->SetAwake(true);
+    wakeTouching();
+}
+
+void PhysicsBody::afterStep() {
+    if (following_) {
+        following_ = false;
+        if (!(bodyPose() == followTarget_)) {
+            body_->SetTransform(toBox2d(followTarget_.position), followTarget_.angle);
+        }
+        body_->SetLinearVelocity(toBox2d(ownVelocity_));
+        body_->SetAngularVelocity(ownSpin_);
+        return;
+    }
+    if (movesByItself() && !(bodyPose() == atStart_)) {
+        writeBack();
+    }
+}
+
+void PhysicsBody::writeBack() {
+    Transform& transform = object_.transform();
+    const Pose pose = bodyPose();
+    transform.setPosition(Vec3(pose.position, transform.position().z));
+    if (pose.angle != atStart_.angle) {
+        transform.setRotation(glm::angleAxis(pose.angle, Vec3(0, 0, 1)));
+    }
+    synced_ = objectPose();
+}
+
+}  // namespace engine
