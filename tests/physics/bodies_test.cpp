@@ -213,3 +213,15 @@ TEST(Bodies, BadSettingsAreReportedAndLeaveNothingBroken) {
     scene.steps(5);
     EXPECT_LT(crate.transform().position().y, 0) << "the crate still falls";
 }
+
+TEST(Bodies, GravityCanChangeAndWakesRestingBodies) {
+    PhysicsWorld scene;
+    EXPECT_EQ(scene.physics.gravity(), Vec2(0, -9.81f));
+    addGround(scene.world);
+    GameObject& box = addBox(scene.world, "box", {0, 1}, {1, 1}, BodyType::Dynamic);
+    scene.steps(200);  // long enough for Box2D to put the resting box to sleep
+    const float resting = box.transform().position().y;
+    scene.physics.setGravity({0, 4});
+    scene.steps(25);
+    EXPECT_NEAR(box.transform().position().y, resting + 0.5f * 4 * 0.5f * 0.5f, 0.05);
+}

@@ -44,8 +44,6 @@ class Collider2D : public Component {
     // The Rigidbody2D this collider moves with, or nullptr while it is static or out of the
     // simulation.
     Rigidbody2D* attachedRigidbody() const;
-    // Whether the collider is in the simulation now (enabled, active, a Physics2D installed).
-    bool simulated() const { return body_ != nullptr; }
 
     void onEnable() override;
     void onDisable() override;

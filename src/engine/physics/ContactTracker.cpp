@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/Box2dVectors.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ComponentCalls.h"
 #include "engine/physics/PhysicsBody.h"
@@ -9,10 +10,6 @@
 
 namespace engine {
 namespace {
-
-Vec2 fromBox2d(const b2Vec2& v) {
-    return {v.x, v.y};
-}
 
 // The contact seen from `self`'s side: points, the normal towards self, and self's velocity
 // minus the other's.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Box2dVectors.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactTracker.h"
@@ -50,12 +51,11 @@ Physics2D::~Physics2D() {
 }
 
 Vec2 Physics2D::gravity() const {
-    const b2Vec2 g = world_->GetGravity();
-    return {g.x, g.y};
+    return fromBox2d(world_->GetGravity());
 }
 
 void Physics2D::setGravity(Vec2 gravity) {
-    world_->SetGravity({gravity.x, gravity.y});
+    world_->SetGravity(toBox2d(gravity));
     // Box2D leaves sleeping bodies asleep under a new gravity.
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         body->SetAwake(true);

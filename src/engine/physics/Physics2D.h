@@ -76,7 +76,6 @@ class Physics2D : public Service {
   private:
     friend class Collider2D;
     friend class Rigidbody2D;
-    friend class PhysicsBody;
 
     // Called by the components as they join and leave the simulation.
     void attach(Collider2D& collider);
@@ -86,8 +85,6 @@ class Physics2D : public Service {
 
     PhysicsBody& bodyFor(GameObject& object);
     void dropIfEmpty(PhysicsBody& body);
-    ContactTracker& contacts() { return *contacts_; }
-    const CollisionMatrix& matrix() const { return *matrix_; }
     std::vector<RayHit2D> cast(Vec2 origin, Vec2 direction, float length, std::uint32_t layerMask,
                                bool nearestOnly) const;
 

@@ -2,24 +2,18 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Box2dVectors.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 namespace {
-
-b2Vec2 toBox2d(Vec2 v) {
-    return {v.x, v.y};
-}
-
-Vec2 fromBox2d(const b2Vec2& v) {
-    return {v.x, v.y};
-}
 
 // An angle brought into (-pi, pi].
 float shortestTurn(float radians) {
@@ -63,7 +57,7 @@ void addPiece(b2Body& body, b2FixtureDef def, const ShapePiece& piece,
 PhysicsBody::PhysicsBody(Physics2D& physics, b2World& world, GameObject& object)
     : physics_(physics), world_(world), object_(object) {
     b2BodyDef def;
-    def.type = b2_kinematicBody;
+    def.type = b2_staticBody;
     const Pose pose = objectPose();
     if (finite(pose.position, pose.angle)) {
         def.position = toBox2d(pose.position);
@@ -73,6 +67,7 @@ PhysicsBody::PhysicsBody(Physics2D& physics, b2World& world, GameObject& object)
     synced_ = bodyPose();
     scale_ = Vec2(object_.transform().lossyScale());
     layer_ = object_.layer();
+    placementChanged();
 }
 
 PhysicsBody::~PhysicsBody() {
@@ -167,12 +162,9 @@ void PhysicsBody::unlink() {
 }
 
 PhysicsBody::Attached& PhysicsBody::find(Collider2D& collider) {
-    for (Attached& attached : colliders_) {
-        if (attached.collider == &collider) {
-            return attached;
-        }
-    }
-    return colliders_.front();  // not reached: a collider's body_ always lists it
+    // A collider whose body_ is this one is always listed.
+    return *std::find_if(colliders_.begin(), colliders_.end(),
+                         [&](const Attached& attached) { return attached.collider == &collider; });
 }
 
 void PhysicsBody::createFixtures(Attached& attached) {
@@ -230,7 +222,11 @@ bool PhysicsBody::movesByItself() const {
 }
 
 void PhysicsBody::applyType() {
-    const b2BodyType wanted = isDynamic() ? b2_dynamicBody : b2_kinematicBody;
+    const bool kinematic =
+        carried_ || (rigidbody_ && rigidbody_->bodyType() == Rigidbody2D::BodyType::Kinematic);
+    const b2BodyType wanted = isDynamic() ? b2_dynamicBody
+                              : kinematic ? b2_kinematicBody
+                                          : b2_staticBody;
     if (body_->GetType() != wanted) {
         wakeTouching();
         body_->SetType(wanted);
@@ -302,11 +298,40 @@ PhysicsBody::Pose PhysicsBody::bodyPose() const {
     return {fromBox2d(body_->GetPosition()), body_->GetAngle()};
 }
 
+bool PhysicsBody::placementChanged() {
+    bool changed = false;
+    std::size_t depth = 0;
+    for (const GameObject* object = &object_; object; object = object->parent(), ++depth) {
+        const Transform& t = object->transform();
+        const Link link{object, t.localPosition(), t.localRotation(), t.localScale()};
+        if (depth == chain_.size()) {
+            chain_.push_back(link);
+            changed = true;
+        } else if (!(chain_[depth] == link)) {
+            chain_[depth] = link;
+            changed = true;
+        }
+    }
+    if (depth != chain_.size()) {
+        chain_.resize(depth);
+        changed = true;
+    }
+    return changed;
+}
+
 void PhysicsBody::beforeStep(float seconds) {
     if (object_.layer() != layer_) {
         layer_ = object_.layer();
         refilter();
     }
+    if (placementChanged()) {
+        takeUpPlacement(seconds);
+    }
+    stepped_ = true;
+    atStart_ = bodyPose();
+}
+
+void PhysicsBody::takeUpPlacement(float seconds) {
     takeUpScale();
     const Pose target = objectPose();
     if (!(target == synced_)) {
@@ -319,8 +344,6 @@ void PhysicsBody::beforeStep(float seconds) {
         }
         synced_ = target;
     }
-    stepped_ = true;
-    atStart_ = bodyPose();
 }
 
 void PhysicsBody::takeUpScale() {
@@ -346,6 +369,10 @@ void PhysicsBody::moveTo(const Pose& target, float seconds) {
     if (!carries) {
         jumpTo(reached);
         return;
+    }
+    if (!carried_) {
+        carried_ = true;
+        applyType();
     }
     ownVelocity_ = fromBox2d(body_->GetLinearVelocity());
     ownSpin_ = body_->GetAngularVelocity();
@@ -384,6 +411,7 @@ void PhysicsBody::writeBack() {
         transform.setRotation(glm::angleAxis(pose.angle, Vec3(0, 0, 1)));
     }
     synced_ = objectPose();
+    placementChanged();  // what was just written is no move of the object's
 }
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 // Physics2D makes one for each object with an enabled Rigidbody2D or enabled colliders, and
 // drops it when the last of them leaves. The colliders of the object are its fixtures.
 //
-// Box2D sees every body that is not dynamic as kinematic, so that a static collider can be moved
-// by velocity: when code, a tween or a parent moves its object, the body gets for one step the
-// velocity that brings it to its object's new pose, and what rests on it is carried along by
-// its contacts and friction. Moves larger than that can carry (see kMaxFollowShift) jump there
-// instead, as do dynamic bodies moved by code.
+// A static or kinematic body follows its object: when code, a tween or a parent moves the
+// object, the body gets for one step the velocity that brings it to the object's new pose, and
+// what rests on it is carried along by its contacts and friction. Moves larger than that can
+// carry (see kMaxFollowShift) jump there instead, as do dynamic bodies moved by code. Box2D
+// moves only kinematic bodies by velocity, so a static body becomes kinematic in Box2D the first
+// time it is carried; until then it stays static there, which keeps Box2D's islands small. The
+// contacts that this switch ends start again within the same step, which the contact tracker
+// treats as one contact going on.
 
 #include <cstdint>
 #include <vector>
@@ -87,11 +90,23 @@ class PhysicsBody {
         Collider2D* collider;
         std::vector<b2Fixture*> fixtures;
     };
+    // One object of the chain from the body's object up to its topmost ancestor.
+    struct Link {
+        const GameObject* object;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        bool operator==(const Link&) const = default;
+    };
 
+    // Whether the object or an ancestor moved, turned, scaled or changed parent since the last
+    // call; much cheaper than reading the world pose of every body at every step.
+    bool placementChanged();
     Pose objectPose() const;
     Pose bodyPose() const;
     bool isDynamic() const;
     bool movesByItself() const;  // dynamic, or kinematic with a velocity of its own
+    void takeUpPlacement(float seconds);
     void moveTo(const Pose& target, float seconds);
     void jumpTo(const Pose& target);
     void writeBack();
@@ -108,11 +123,13 @@ class PhysicsBody {
     b2Body* body_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
     std::vector<Attached> colliders_;
-    Pose synced_;    // the object's pose as the body last took it up or wrote it
-    Pose atStart_;   // the body's pose as the step began
-    Vec2 scale_{1};  // the object's world scale the fixtures were made for
+    std::vector<Link> chain_;  // the placements as placementChanged() last saw them
+    Pose synced_;              // the object's pose as the body last took it up or wrote it
+    Pose atStart_;             // the body's pose as the step began
+    Vec2 scale_{1};            // the object's world scale the fixtures were made for
     int layer_ = 0;
     bool stepped_ = false;
+    bool carried_ = false;  // has been moved by velocity, so it is kinematic in Box2D
     bool reportedBadPose_ = false;
     // A move by velocity under way in this step, and the velocity to give back after it.
     bool following_ = false;

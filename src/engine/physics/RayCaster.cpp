@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Box2dVectors.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsBody.h"
 
@@ -22,13 +23,12 @@ std::vector<RayHit2D> RayCaster::cast(const b2World& world, Vec2 origin, Vec2 di
     direction_ = direction;
     length_ = length;
     b2AABB around;
-    around.lowerBound = {origin.x - kOriginReach, origin.y - kOriginReach};
-    around.upperBound = {origin.x + kOriginReach, origin.y + kOriginReach};
+    around.lowerBound = toBox2d(origin - kOriginReach);
+    around.upperBound = toBox2d(origin + kOriginReach);
     world.QueryAABB(this, around);
     const bool startsInside = !found_.empty();
     if (length > 0 && !(nearestOnly_ && startsInside)) {
-        const Vec2 end = origin + direction * length;
-        world.RayCast(this, {origin.x, origin.y}, {end.x, end.y});
+        world.RayCast(this, toBox2d(origin), toBox2d(origin + direction * length));
     }
     std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
         return a.hit.distance != b.hit.distance ? a.hit.distance < b.hit.distance
@@ -54,12 +54,12 @@ float RayCaster::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2
     if (!wanted(*fixture)) {
         return -1;  // look on past it
     }
-    add(*fixture, {point.x, point.y}, {normal.x, normal.y}, fraction * length_);
+    add(*fixture, fromBox2d(point), fromBox2d(normal), fraction * length_);
     return nearestOnly_ ? fraction : 1;  // the nearest query needs nothing beyond this hit
 }
 
 bool RayCaster::ReportFixture(b2Fixture* fixture) {
-    if (wanted(*fixture) && fixture->TestPoint({origin_.x, origin_.y})) {
+    if (wanted(*fixture) && fixture->TestPoint(toBox2d(origin_))) {
         add(*fixture, origin_, -direction_, 0);
     }
     return true;
