@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/tween/Tween.h"
 #include "physics/PhysicsScene.h"
 
 using engine::GameObject;
 using physics_test::addBox;
 using physics_test::bodyOf;
 using physics_test::BodyType;
+using physics_test::ContactLog;
 using physics_test::PhysicsWorld;
 using physics_test::position2;
 using physics_test::Vec2;
@@ -15,7 +17,7 @@ using physics_test::Vec3;
 
 namespace {
 
-// Turns and moves its object steadily every frame for a while, as a tween would.
+// Turns and moves its object steadily every frame for a while.
 class Mover : public engine::Behaviour<Mover> {
   public:
     static constexpr const char* kClassName = "Mover";
@@ -32,19 +34,15 @@ class Mover : public engine::Behaviour<Mover> {
 };
 
 // A level root with a floor under it (top at y = 0 in the level's space, from x = -4 to 4) and
-// a crate resting on the floor at x = 2. Both have friction 1, enough to carry the crate through
-// the starts and stops below without sliding.
+// a crate resting on the floor at x = 2.
 struct Level {
     PhysicsWorld scene;
     GameObject& root = scene.world.create("world");
     GameObject& floor = addBox(scene.world, "floor", {0, -0.25f}, {8, 0.5f}, std::nullopt, &root);
     GameObject& crate = addBox(scene.world, "crate", {2, 0.6f}, {1, 1}, BodyType::Dynamic);
+    ContactLog& crateContacts = crate.addComponent<ContactLog>();
 
-    Level() {
-        floor.getComponent<engine::Collider2D>()->setFriction(1);
-        crate.getComponent<engine::Collider2D>()->setFriction(1);
-        scene.steps(60);
-    }
+    Level() { scene.steps(60); }
 
     // The crate's place in the floor's space.
     Vec2 crateOnFloor() const {
@@ -55,16 +53,9 @@ struct Level {
 }  // namespace
 
 TEST(Carrying, ATurningParentCarriesItsCollidersAndWhatRestsOnThem) {
-    // 12 degrees and 1 unit to the right over one second. Without being carried, the crate
-    // would stay behind by a unit. The floor starts and stops at once, faster than friction can
-    // follow, so the crate slips a few hundredths; with frames of 1/60 s a step sees the moves
-    // of one or two frames, so the floor's speed also jumps between 0.83 and 1.67 units per
-    // second, and the crate slips a little at each jump.
-    struct Case {
-        double frameSeconds;
-        float slip;  // allowed, in units along the floor
-    };
-    for (const Case& c : {Case{0.02, 0.05f}, Case{1.0 / 60, 0.15f}}) {
+    // 12 degrees and 1 unit to the right over one second, moved every frame. Frames of 1/60 s
+    // let some frames pass without a step, so that the moves between steps add up.
+    for (double frameSeconds : {0.02, 1.0 / 60}) {
         Level level;
         const Vec2 resting = level.crateOnFloor();
         ASSERT_NEAR(resting.y, 0.25f + 0.515f, 0.01) << "settled on the floor";
@@ -72,20 +63,91 @@ TEST(Carrying, ATurningParentCarriesItsCollidersAndWhatRestsOnThem) {
         mover.degreesPerSecond = 12;
         mover.unitsPerSecond = {1, 0, 0};
         mover.secondsLeft = 1;
-        level.scene.world.step(static_cast<int>(1.5 / c.frameSeconds), c.frameSeconds);
+        level.scene.world.step(static_cast<int>(1.5 / frameSeconds), frameSeconds);
 
-        const double frame = c.frameSeconds;
-        EXPECT_NEAR(level.root.transform().eulerAngles().z, 12, 1e-3) << frame;
+        EXPECT_NEAR(level.root.transform().eulerAngles().z, 12, 1e-3) << frameSeconds;
         const Vec3 onTop = level.floor.transform().transformPoint({-3, 0.25f, 0});
         const auto hit = level.scene.physics.raycast(Vec2(onTop) + Vec2(0, 1), {0, -1}, 3);
-        ASSERT_TRUE(hit.has_value()) << frame;
-        EXPECT_NEAR(hit->distance, 1, 1e-3) << frame << ": the floor's collider moved with it";
+        ASSERT_TRUE(hit.has_value()) << frameSeconds;
+        EXPECT_NEAR(hit->distance, 1, 1e-3) << frameSeconds << ": the floor's collider followed";
         const Vec2 carried = level.crateOnFloor();
-        EXPECT_NEAR(carried.x, resting.x, c.slip) << frame << ": friction took the crate along";
-        EXPECT_NEAR(carried.y, resting.y, 0.02) << frame;
-        EXPECT_NEAR(level.crate.transform().eulerAngles().z, 12, 0.5) << frame << ": it tilted";
-        EXPECT_NEAR(glm::length(bodyOf(level.crate).velocity()), 0, 0.05) << frame << ": stopped";
+        EXPECT_NEAR(carried.x, resting.x, 0.01) << frameSeconds << ": the crate rode along";
+        EXPECT_NEAR(carried.y, resting.y, 0.01) << frameSeconds;
+        EXPECT_NEAR(level.crate.transform().eulerAngles().z, 12, 0.1) << frameSeconds;
+        EXPECT_NEAR(glm::length(bodyOf(level.crate).velocity()), 0, 0.05) << frameSeconds;
+        EXPECT_EQ(level.crateContacts.count("exit"), 0) << frameSeconds << ": it never left";
     }
+}
+
+TEST(Carrying, ATweenedPlatformTakesItsRiderAlongAndFlingsNothing) {
+    // The switch platforms' moves: 0.2 s, ease-out exponential, so the first step alone goes
+    // half the way.
+    for (Vec3 target : {Vec3(0, 3, 0), Vec3(0, 1, 0), Vec3(3, 0, 0), Vec3(-2, -2, 0)}) {
+        PhysicsWorld scene;
+        GameObject& platform = addBox(scene.world, "platform", {0, 0}, {4, 0.5f}, std::nullopt);
+        GameObject& hero = addBox(scene.world, "hero", {0.5f, 0.8f}, {0.8f, 1}, BodyType::Dynamic);
+        bodyOf(hero).setFixedRotation(true);
+        scene.world.step(60);
+        const Vec2 onPlatform = position2(hero) - position2(platform);
+        engine::tween::moveTo(platform, target, {.duration = 0.2f});
+        float fastest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            scene.world.step();
+            fastest = std::max(fastest, glm::length(bodyOf(hero).velocity()));
+        }
+        const Vec2 now = position2(hero) - position2(platform);
+        EXPECT_NEAR(now.x, onPlatform.x, 0.01) << target.x << ", " << target.y;
+        EXPECT_NEAR(now.y, onPlatform.y, 0.01) << target.x << ", " << target.y;
+        EXPECT_LT(fastest, 0.5f) << target.x << ", " << target.y << ": not flung";
+    }
+}
+
+TEST(Carrying, RidersOfRidersComeAlongAndEachOnlyOnce) {
+    PhysicsWorld scene;
+    GameObject& root = scene.world.create("world");
+    // Two floor tiles moving together, a box across both, and a box on top of that.
+    addBox(scene.world, "left", {-1, -0.5f}, {2, 1}, std::nullopt, &root);
+    addBox(scene.world, "right", {1, -0.5f}, {2, 1}, std::nullopt, &root);
+    GameObject& lower = addBox(scene.world, "lower", {0, 0.6f}, {1, 1}, BodyType::Dynamic);
+    GameObject& upper = addBox(scene.world, "upper", {0, 1.8f}, {0.6f, 0.6f}, BodyType::Dynamic);
+    scene.steps(60);
+    const Vec2 lowerAt = position2(lower);
+    const Vec2 upperAt = position2(upper);
+    for (int step = 1; step <= 25; ++step) {
+        root.transform().setPosition({0.06f * step, 0, 0});
+        scene.steps(1);
+    }
+    scene.steps(10);
+    EXPECT_NEAR(position2(lower).x, lowerAt.x + 1.5f, 0.01) << "carried once, not by each tile";
+    EXPECT_NEAR(position2(upper).x, upperAt.x + 1.5f, 0.01);
+    EXPECT_NEAR(position2(upper).y, upperAt.y, 0.01);
+}
+
+TEST(Carrying, ABodyUnderTheMovingObjectIsMovedByItsHierarchyAlone) {
+    PhysicsWorld scene;
+    GameObject& platform = addBox(scene.world, "platform", {0, 0}, {4, 0.5f}, std::nullopt);
+    GameObject& rider =
+        addBox(scene.world, "rider", {0, 0.75f}, {1, 1}, BodyType::Dynamic, &platform);
+    scene.steps(30);
+    const float x = position2(rider).x;
+    for (int step = 1; step <= 10; ++step) {
+        platform.transform().setPosition({0.1f * step, 0, 0});
+        scene.steps(1);
+    }
+    EXPECT_NEAR(position2(rider).x, x + 1, 0.01);
+}
+
+TEST(Carrying, ASupportTurnedFarInOneStepThrowsOffWhatStoodOnIt) {
+    Level level;
+    const Vec2 before = position2(level.crate);
+    level.root.transform().setEulerAngles({0, 0, -45});  // the crate's end drops away
+    level.scene.steps(1);
+    // Carried, the crate would have gone round to (1.78, -1.05); it is left where it was.
+    EXPECT_NEAR(position2(level.crate).x, before.x, 1e-3);
+    EXPECT_NEAR(position2(level.crate).y, before.y, 0.01);
+    const auto hit = level.scene.physics.raycast({-2, 4}, {0, -1}, 10);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->point.y, 2, 1e-3) << "the floor turned at once";
 }
 
 TEST(Carrying, StaticAndKinematicChildrenTurnWithTheirParentEveryStep) {
@@ -108,14 +170,4 @@ TEST(Carrying, StaticAndKinematicChildrenTurnWithTheirParentEveryStep) {
             EXPECT_NEAR(hit->distance, glm::length(place) - 0.5f, 1e-3) << name << " " << step;
         }
     }
-}
-
-TEST(Carrying, AFarJumpMovesTheColliderWithoutFlingingWhatRestsOnIt) {
-    Level level;
-    level.root.transform().setPosition({0, 5, 0});  // far more than one step can carry
-    level.scene.steps(1);
-    const auto hit = level.scene.physics.raycast({-3, 10}, {0, -1}, 10);
-    ASSERT_TRUE(hit.has_value());
-    EXPECT_NEAR(hit->point.y, 5, 0.02) << "the floor is there at once";
-    EXPECT_LT(glm::length(bodyOf(level.crate).velocity()), 1) << "the crate was not thrown";
 }

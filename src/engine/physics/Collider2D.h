@@ -6,7 +6,8 @@
 // active object. Its outline lies in its object's space and is scaled by the object's world
 // scale. A collider on an object with an enabled Rigidbody2D belongs to that body (several
 // colliders on one object make one compound body); a collider on an object without one is
-// static and follows its object wherever code, a tween or a parent moves it.
+// static and follows its object wherever code, a tween or a parent moves it, carrying the
+// dynamic bodies that rest on it (see PhysicsBody.h).
 //
 // Setting changes take effect at once. Disabling or destroying a collider, or deactivating its
 // object, takes it out of the simulation; contacts and triggers it was part of end there and

@@ -115,7 +115,13 @@ std::vector<RayHit2D> Physics2D::cast(Vec2 origin, Vec2 direction, float length,
 
 void Physics2D::fixedStep(float seconds) {
     for (const auto& body : bodies_) {
-        body->beforeStep(seconds);
+        body->takeUpObject();
+    }
+    ++stepCount_;
+    const float pull = glm::length(gravity());
+    const Vec2 up = pull > 0 ? -gravity() / pull : Vec2(0);
+    for (const auto& body : bodies_) {
+        body->moveWithObject(stepCount_, up);
     }
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     for (const auto& body : bodies_) {

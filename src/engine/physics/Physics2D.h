@@ -3,7 +3,8 @@
 // (colliders and bodies enabled before that join it then).
 //
 // Every fixed step (0.02 s of game time, after the components' fixedUpdate) it
-//   1. takes up what changed since the last step: objects moved by code, tweens or parents,
+//   1. takes up what changed since the last step: objects moved by code, tweens or parents
+//      (see PhysicsBody.h: a moving static or kinematic body carries what rests on it),
 //      layers, world scales;
 //   2. steps Box2D (8 velocity and 3 position iterations);
 //   3. writes the moving bodies' poses back to their objects;
@@ -96,6 +97,7 @@ class Physics2D : public Service {
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // in the order they were made
     std::unordered_map<const GameObject*, PhysicsBody*> bodyOf_;
     std::uint32_t nextSerial_ = 1;
+    std::uint64_t stepCount_ = 0;
 };
 
 }  // namespace engine

@@ -58,6 +58,7 @@ PhysicsBody::PhysicsBody(Physics2D& physics, b2World& world, GameObject& object)
     : physics_(physics), world_(world), object_(object) {
     b2BodyDef def;
     def.type = b2_staticBody;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     const Pose pose = objectPose();
     if (finite(pose.position, pose.angle)) {
         def.position = toBox2d(pose.position);
@@ -75,8 +76,12 @@ PhysicsBody::~PhysicsBody() {
     world_.DestroyBody(body_);
 }
 
+// Box2D keeps user data as integers; ours always hold the owning body or collider.
+PhysicsBody& PhysicsBody::of(b2Body& body) {
+    return *reinterpret_cast<PhysicsBody*>(body.GetUserData().pointer);
+}
+
 Collider2D& PhysicsBody::colliderOf(b2Fixture& fixture) {
-    // Box2D keeps user data as an integer; it always holds the owning collider.
     return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
 }
 
@@ -222,8 +227,7 @@ bool PhysicsBody::movesByItself() const {
 }
 
 void PhysicsBody::applyType() {
-    const bool kinematic =
-        carried_ || (rigidbody_ && rigidbody_->bodyType() == Rigidbody2D::BodyType::Kinematic);
+    const bool kinematic = rigidbody_ && rigidbody_->bodyType() == Rigidbody2D::BodyType::Kinematic;
     const b2BodyType wanted = isDynamic() ? b2_dynamicBody
                               : kinematic ? b2_kinematicBody
                                           : b2_staticBody;
@@ -319,31 +323,16 @@ bool PhysicsBody::placementChanged() {
     return changed;
 }
 
-void PhysicsBody::beforeStep(float seconds) {
+void PhysicsBody::takeUpObject() {
     if (object_.layer() != layer_) {
         layer_ = object_.layer();
         refilter();
     }
     if (placementChanged()) {
-        takeUpPlacement(seconds);
+        takeUpScale();
+        takeUpPose();
     }
-    stepped_ = true;
     atStart_ = bodyPose();
-}
-
-void PhysicsBody::takeUpPlacement(float seconds) {
-    takeUpScale();
-    const Pose target = objectPose();
-    if (!(target == synced_)) {
-        if (finite(target.position, target.angle)) {
-            moveTo(target, seconds);
-        } else if (!reportedBadPose_) {
-            log().error("the physics cannot follow '" + object_.name() +
-                        "': its position or rotation is not a finite number");
-            reportedBadPose_ = true;
-        }
-        synced_ = target;
-    }
 }
 
 void PhysicsBody::takeUpScale() {
@@ -359,27 +348,83 @@ void PhysicsBody::takeUpScale() {
     applyMass();
 }
 
-void PhysicsBody::moveTo(const Pose& target, float seconds) {
-    const Pose now = bodyPose();
-    const Vec2 shift = target.position - now.position;
-    const float turn = shortestTurn(target.angle - now.angle);
-    const Pose reached{target.position, now.angle + turn};
-    const bool carries = stepped_ && !isDynamic() && seconds > 0 &&
-                         glm::length(shift) <= kMaxFollowShift && std::abs(turn) <= kMaxFollowTurn;
-    if (!carries) {
-        jumpTo(reached);
+void PhysicsBody::takeUpPose() {
+    const Pose target = objectPose();
+    if (target == synced_) {
         return;
     }
-    if (!carried_) {
-        carried_ = true;
-        applyType();
+    synced_ = target;
+    if (!finite(target.position, target.angle)) {
+        if (!reportedBadPose_) {
+            log().error("the physics cannot follow '" + object_.name() +
+                        "': its position or rotation is not a finite number");
+            reportedBadPose_ = true;
+        }
+        return;
     }
-    ownVelocity_ = fromBox2d(body_->GetLinearVelocity());
-    ownSpin_ = body_->GetAngularVelocity();
-    followTarget_ = reached;
-    following_ = true;
-    body_->SetLinearVelocity(toBox2d(shift / seconds));
-    body_->SetAngularVelocity(turn / seconds);
+    // Keep the body's angle continuous: Box2D's angles run on past a whole turn.
+    const Pose now = bodyPose();
+    const Pose reached{target.position, now.angle + shortestTurn(target.angle - now.angle)};
+    if (isDynamic()) {
+        jumpTo(reached);
+    } else {
+        move_ = reached;  // after every dynamic body has taken up its own object's move
+    }
+}
+
+void PhysicsBody::moveWithObject(std::uint64_t step, Vec2 up) {
+    if (!move_) {
+        return;
+    }
+    const Pose from = bodyPose();
+    const Pose to = *move_;
+    move_.reset();
+    if (std::abs(to.angle - from.angle) <= kMaxCarryTurn) {
+        carryRiders(from, to, step, up);
+    }
+    jumpTo(to);
+}
+
+void PhysicsBody::carryRiders(const Pose& from, const Pose& to, std::uint64_t step, Vec2 up) {
+    // What rests on this body, and what rests on that, and so on.
+    std::vector<PhysicsBody*> supports{this};
+    for (std::size_t i = 0; i < supports.size(); ++i) {
+        b2Body& support = *supports[i]->body_;
+        for (b2ContactEdge* edge = support.GetContactList(); edge; edge = edge->next) {
+            PhysicsBody& rider = of(*edge->other);
+            // A child of this object is already moved by its hierarchy.
+            if (!rider.isDynamic() || rider.carriedInStep_ == step ||
+                rider.object_.isChildOf(object_) || !restsOn(*edge->contact, support, up)) {
+                continue;
+            }
+            rider.carriedInStep_ = step;
+            rider.carryAlong(from, to);
+            supports.push_back(&rider);
+        }
+    }
+}
+
+bool PhysicsBody::restsOn(b2Contact& contact, const b2Body& support, Vec2 up) {
+    if (!contact.IsTouching() || contact.GetFixtureA()->IsSensor() ||
+        contact.GetFixtureB()->IsSensor()) {
+        return false;
+    }
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    // Box2D's normal points from fixture A to fixture B; turn it to point from the support.
+    const Vec2 normal = fromBox2d(contact.GetFixtureA()->GetBody() == &support ? manifold.normal
+                                                                               : -manifold.normal);
+    return glm::dot(normal, up) >= kRestingSlope;
+}
+
+void PhysicsBody::carryAlong(const Pose& from, const Pose& to) {
+    const float turn = to.angle - from.angle;
+    const Vec2 offset = fromBox2d(body_->GetPosition()) - from.position;
+    const Vec2 turned(offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                      offset.x * std::sin(turn) + offset.y * std::cos(turn));
+    const float angle = body_->GetAngle() + (body_->IsFixedRotation() ? 0 : turn);
+    body_->SetTransform(toBox2d(to.position + turned), angle);
+    body_->SetAwake(true);
 }
 
 void PhysicsBody::jumpTo(const Pose& target) {
@@ -389,15 +434,6 @@ void PhysicsBody::jumpTo(const Pose& target) {
 }
 
 void PhysicsBody::afterStep() {
-    if (following_) {
-        following_ = false;
-        if (!(bodyPose() == followTarget_)) {
-            body_->SetTransform(toBox2d(followTarget_.position), followTarget_.angle);
-        }
-        body_->SetLinearVelocity(toBox2d(ownVelocity_));
-        body_->SetAngularVelocity(ownSpin_);
-        return;
-    }
     if (movesByItself() && !(bodyPose() == atStart_)) {
         writeBack();
     }

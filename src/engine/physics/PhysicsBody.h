@@ -3,21 +3,20 @@
 // Physics2D makes one for each object with an enabled Rigidbody2D or enabled colliders, and
 // drops it when the last of them leaves. The colliders of the object are its fixtures.
 //
-// A static or kinematic body follows its object: when code, a tween or a parent moves the
-// object, the body gets for one step the velocity that brings it to the object's new pose, and
-// what rests on it is carried along by its contacts and friction. Moves larger than that can
-// carry (see kMaxFollowShift) jump there instead, as do dynamic bodies moved by code. Box2D
-// moves only kinematic bodies by velocity, so a static body becomes kinematic in Box2D the first
-// time it is carried; until then it stays static there, which keeps Box2D's islands small. The
-// contacts that this switch ends start again within the same step, which the contact tracker
-// treats as one contact going on.
+// A body follows its object wherever code, a tween or a parent moves it: at the next step it
+// jumps there. When a static or kinematic body moves so, the dynamic bodies resting on it (and
+// those resting on them) are carried along by the same motion first, so that a platform takes
+// its riders with it however fast it goes, and nothing gains a velocity that would fling it
+// off when the platform stops. Dynamic bodies moved by code keep their velocity.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Types.h"
 
 class b2Body;
+class b2Contact;
 class b2Fixture;
 class b2World;
 
@@ -30,11 +29,12 @@ class Rigidbody2D;
 
 class PhysicsBody {
   public:
-    // Per step, a static or kinematic body follows its object by velocity up to these; farther
-    // moves are jumps. Box2D cannot move a body farther by velocity in one step (2 units, a
-    // quarter turn), and bodies resting on a faster support would be flung rather than carried.
-    static constexpr float kMaxFollowShift = 1.0f;    // units
-    static constexpr float kMaxFollowTurn = 0.1745f;  // radians (10 degrees)
+    // A support that turns more than this in one step carries nothing: what stood on it is
+    // thrown off (the first steps of a level turning over), and left to the physics.
+    static constexpr float kMaxCarryTurn = 0.1745f;  // radians (10 degrees)
+    // A body rests on a support when their contact's normal is within about 45 degrees of up
+    // (against gravity).
+    static constexpr float kRestingSlope = 0.7f;
 
     PhysicsBody(Physics2D& physics, b2World& world, GameObject& object);
     PhysicsBody(const PhysicsBody&) = delete;
@@ -49,7 +49,9 @@ class PhysicsBody {
     // The object's layer as the last step took it up.
     int layer() const { return layer_; }
 
-    // The collider that owns a fixture, and the layer its body stands on.
+    // The body that owns a Box2D body, the collider that owns a fixture, and the layer the
+    // fixture's body stands on.
+    static PhysicsBody& of(b2Body& body);
     static Collider2D& colliderOf(b2Fixture& fixture);
     static int layerOf(b2Fixture& fixture);
 
@@ -75,9 +77,14 @@ class PhysicsBody {
     void addForce(Vec2 force);
     void addImpulse(Vec2 impulse);
 
-    // Around Box2D's step: take up the object's moves, layer and scale; afterwards write the
-    // body's own motion back to the object.
-    void beforeStep(float seconds);
+    // Before Box2D's step, in two rounds over all bodies. First each body takes up its
+    // object's layer, scale and placement; a dynamic body jumps to its moved object at once.
+    // Then each static or kinematic body whose object moved goes there, carrying what rests on
+    // it; `step` counts the steps, so that a body is carried once in each, and `up` is against
+    // gravity.
+    void takeUpObject();
+    void moveWithObject(std::uint64_t step, Vec2 up);
+    // After Box2D's step: writes the body's own motion back to its object.
     void afterStep();
 
   private:
@@ -106,11 +113,13 @@ class PhysicsBody {
     Pose bodyPose() const;
     bool isDynamic() const;
     bool movesByItself() const;  // dynamic, or kinematic with a velocity of its own
-    void takeUpPlacement(float seconds);
-    void moveTo(const Pose& target, float seconds);
+    void takeUpScale();
+    void takeUpPose();
+    void carryRiders(const Pose& from, const Pose& to, std::uint64_t step, Vec2 up);
+    static bool restsOn(b2Contact& contact, const b2Body& support, Vec2 up);
+    void carryAlong(const Pose& from, const Pose& to);
     void jumpTo(const Pose& target);
     void writeBack();
-    void takeUpScale();
     void createFixtures(Attached& attached);
     void destroyFixtures(Attached& attached);
     void wakeTouching();
@@ -128,14 +137,9 @@ class PhysicsBody {
     Pose atStart_;             // the body's pose as the step began
     Vec2 scale_{1};            // the object's world scale the fixtures were made for
     int layer_ = 0;
-    bool stepped_ = false;
-    bool carried_ = false;  // has been moved by velocity, so it is kinematic in Box2D
     bool reportedBadPose_ = false;
-    // A move by velocity under way in this step, and the velocity to give back after it.
-    bool following_ = false;
-    Pose followTarget_;
-    Vec2 ownVelocity_{0};
-    float ownSpin_ = 0;
+    std::optional<Pose> move_;         // where a static or kinematic body goes in this step
+    std::uint64_t carriedInStep_ = 0;  // the last step this body was carried in
 };
 
 }  // namespace engine

@@ -7,13 +7,13 @@
 //              An object moved by code or a tween takes its body along at the next step, as a
 //              jump that keeps the body's velocity.
 //   kinematic  moves by its own velocity only, and follows its object when code, a tween or a
-//              parent moves it. Pushes dynamic bodies; touches no other kinematic or static
-//              body.
+//              parent moves it, carrying the dynamic bodies that rest on it. Pushes dynamic
+//              bodies; touches no other kinematic or static body.
 //   static     like kinematic, without a velocity of its own.
 //
-// The body type can change at any time (outside the Box2D step, which never runs game code);
-// a change ends the body's contacts, which start again at the next step if they still hold.
-// The velocity is kept, except on becoming static.
+// The body type can change at any time (game code never runs inside Box2D's step). Contacts
+// the new type cannot have end, with their exit calls after the next step; the others go on
+// without calls. The velocity is kept, except on becoming static.
 //
 // Settings (scene data): bodyType (string "dynamic" | "kinematic" | "static", "dynamic"),
 // mass (float, 1), gravityScale (float, 1), linearDrag (float, 0), fixedRotation (bool, false).
