@@ -73,6 +73,20 @@ TEST(Bodies, AForceActsForOneStepAndAnImpulseAtOnce) {
     }
 }
 
+TEST(Bodies, LinearDragSlowsInProportionToSpeed) {
+    for (float drag : {0.0f, 1.0f, 5.0f}) {
+        PhysicsWorld scene;
+        GameObject& puck = addBox(scene.world, "puck", {0, 0}, {1, 1}, BodyType::Dynamic);
+        engine::Rigidbody2D& body = bodyOf(puck);
+        body.setGravityScale(0);
+        body.setLinearDrag(drag);
+        body.setVelocity({10, 0});
+        scene.steps(1);
+        // Box2D's damping: v / (1 + step * drag).
+        EXPECT_FLOAT_EQ(body.velocity().x, 10 / (1 + 0.02f * drag)) << drag;
+    }
+}
+
 TEST(Bodies, KinematicAndStaticBodiesDoNotFall) {
     struct Case {
         BodyType type;
