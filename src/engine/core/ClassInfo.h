@@ -135,10 +135,11 @@ class ClassTable {
                           }});
     }
 
-    // A setting read and written through functions, for values that need work when set.
+    // A setting read and written through functions, for values that need work when set. A list
+    // setting names the type of its entries in `element`.
     void setting(std::string name, ValueType type, std::function<void(T&, const Value&)> set,
-                 std::function<Value(const T&)> get) {
-        info_.addSetting({std::move(name), type, ValueType::None,
+                 std::function<Value(const T&)> get, ValueType element = ValueType::None) {
+        info_.addSetting({std::move(name), type, element,
                           [set](Component& c, const Value& v) { set(static_cast<T&>(c), v); },
                           [get](const Component& c) { return get(static_cast<const T&>(c)); }});
     }
