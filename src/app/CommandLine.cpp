@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -49,35 +50,66 @@ CommandLine::Parsed CommandLine::parse(int argc, const char* const* argv) {
                    "A preferences file to read and write (default: kept in memory)");
     cli.add_option("--state-out", options.stateOut,
                    "Write the end state to this file instead of printing it");
-    cli.add_option("--watch", options.watch,
-                   "Objects to report: names separated by commas, found also when inactive")
-        ->delimiter(',');
+    CLI::Option* watch =
+        cli.add_option("--watch", options.watch,
+                       "Objects to report: names separated by commas, found also when inactive");
+    watch->delimiter(',');
+    cli.add_option("--screenshot", options.screenshot,
+                   "Save the last frame of a headless run as a PNG");
+    bool fullscreen = false;
+    CLI::Option* fullscreenFlag =
+        cli.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles it)");
+    std::string levelFile;
+    CLI::Option* checkLevel = cli.add_option(
+        "--check-level", levelFile,
+        "Check a level map (a Tiled .tmj file) and report what cannot work; exit status 0 "
+        "sound, 1 problems, 2 unreadable");
 
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        return {std::nullopt, cli.help(), 0};
+        return {{}, {}, {}, cli.help(), 0};
     } catch (const CLI::ParseError& e) {
-        return {std::nullopt,
+        return {{},
+                {},
+                {},
                 std::string("turnabout: ") + e.what() + "\nRun 'turnabout --help' for the options.",
                 kUsageError};
     }
 
     const std::vector<CLI::Option*> given =
         cli.get_options([](const CLI::Option* o) { return o->count() > 0; });
-    if (!headless) {
-        if (!given.empty()) {
-            return {std::nullopt, "turnabout: these options need --headless", kUsageError};
+    if (checkLevel->count() > 0) {
+        if (given.size() > 1) {
+            return {{}, {}, {}, "turnabout: --check-level takes no other option", kUsageError};
         }
-        return {std::nullopt, cli.help(), 0};
+        return {{}, {}, levelFile, "", 0};
+    }
+    if (!headless) {
+        const bool headlessOnly = std::any_of(given.begin(), given.end(), [&](CLI::Option* o) {
+            return o != scene && o != fullscreenFlag && o->get_name() != "--prefs";
+        });
+        if (headlessOnly) {
+            return {{}, {}, {}, "turnabout: these options need --headless", kUsageError};
+        }
+        PlayOptions play;
+        if (scene->count() > 0) {
+            play.scene = options.scene;
+        }
+        play.prefsFile = options.prefsFile;
+        play.fullscreen = fullscreen;
+        return {{}, play, {}, "", 0};
+    }
+    if (fullscreen) {
+        return {{}, {}, {}, "turnabout: --fullscreen is for a window, not --headless", kUsageError};
     }
     if (scene->count() == 0 || options.scene.empty()) {
-        return {std::nullopt, "turnabout: --headless needs --scene NAME", kUsageError};
+        return {{}, {}, {}, "turnabout: --headless needs --scene NAME", kUsageError};
     }
     if (!until.empty()) {
         options.until = kUntil.at(until);
     }
-    return {options, "", 0};
+    return {options, {}, {}, "", 0};
 }
 
 }  // namespace app

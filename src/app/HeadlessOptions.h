@@ -19,6 +19,8 @@ struct HeadlessOptions {
     // Where the end state goes; without a file it is printed.
     std::optional<std::string> stateOut;
     std::vector<std::string> watch;
+    // A PNG of the last frame, drawn offscreen.
+    std::optional<std::string> screenshot;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/EndState.h"
+#include "app/GameServices.h"
 #include "app/PlayStateProbe.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -12,9 +13,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screenshot.h"
 
 namespace app {
 namespace {
+
+constexpr int kScreenshotWidth = 1280;
+constexpr int kScreenshotHeight = 720;
 
 std::string sceneList(engine::World& world) {
     std::string out;
@@ -69,19 +74,23 @@ RunOutcome HeadlessRunner::run() const {
             break;
         }
     }
+    if (options_.screenshot) {
+        const std::string error = engine::saveScreenshot(world, *options_.screenshot,
+                                                         kScreenshotWidth, kScreenshotHeight);
+        if (!error.empty()) {
+            throw std::runtime_error(error);
+        }
+    }
     return {reached ? 0 : 1, endState(world, frames, options_.watch, firstLogEntry)};
 }
 
 // The engine's services in the agreed order, each with its headless backend.
 void HeadlessRunner::installServices(engine::World& world) const {
-    world.emplace<engine::Input>();
+    ServiceBackends backends;
     if (options_.prefsFile) {
-        world.provide<engine::Preferences>(
-            std::make_unique<engine::FilePreferences>(*options_.prefsFile));
-    } else {
-        world.emplace<engine::Preferences>();  // a test run never touches a player's save
-    }
-    world.emplace<engine::Application>();
+        backends.preferences = std::make_unique<engine::FilePreferences>(*options_.prefsFile);
+    }  // else kept in memory: a test run never touches a player's save
+    installGameServices(world, std::move(backends));
 }
 
 void HeadlessRunner::loadStartScene(engine::World& world) const {

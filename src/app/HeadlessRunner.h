@@ -31,9 +31,9 @@ class HeadlessRunner {
     HeadlessRunner(HeadlessOptions options, SceneSetup setup)
         : options_(std::move(options)), setup_(std::move(setup)) {}
 
-    // Throws std::runtime_error with a message for the player when the run cannot start: an
+    // Throws std::runtime_error with a message for the player when the run cannot start (an
     // input script that cannot be read or is malformed, a scene that does not exist or fails to
-    // load.
+    // load) or its screenshot cannot be written.
     RunOutcome run() const;
 
     // The number of frames a run of `seconds` lasts: the last frame is the one whose clock

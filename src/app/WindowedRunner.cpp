@@ -47,7 +47,7 @@ class Window {
 };
 
 bool Window::open() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         engine::log().error(std::string("cannot start SDL video: ") + SDL_GetError());
         return false;
     }

@@ -81,14 +81,19 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
 TEST(CommandLine, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> table = {
         {{"--headless"}, "turnabout: --headless needs --scene NAME"},
-        {{"--scene", "Walk"}, "turnabout: these options need --headless"},
+        {{"--scene", "Walk", "--until", "win"}, "turnabout: these options need --headless"},
+        {{"--headless", "--scene", "Walk", "--fullscreen"},
+         "turnabout: --fullscreen is for a window, not --headless"},
+        {{"--check-level", "levels/level1.tmj", "--headless"},
+         "turnabout: --check-level takes no other option"},
         {{"--headless", "--scene", "Walk", "--bogus"}, "--bogus"},
         {{"--headless", "--scene", "Walk", "--seconds", "-1"},
          "--seconds: expected a number of seconds from 0, found '-1'"},
         {{"--headless", "--scene", "Walk", "--seconds", "soon"},
          "--seconds: expected a number of seconds from 0, found 'soon'"},
         {{"--headless", "--scene", "Walk", "--until", "lose"}, "--until: lose not in"},
-        {{"--headless", "--scene", "Walk", "--screenshot", "a.png"}, "--screenshot"},
+        {{"--headless", "--scene", "Walk", "--screenshot", "/nonexistent/folder/a.png"},
+         "/nonexistent/folder/a.png"},
         {{"--headless", "--scene", "Nope"},
          "turnabout: there is no scene named 'Nope'; the known scenes are Next, Walk"},
         {{"--headless", "--scene", "Walk", "--input", "/nonexistent/walk.input"},
@@ -151,8 +156,33 @@ TEST(GameBinary, RejectsBadArgumentsWithStatusTwo) {
               std::string::npos);
 }
 
-TEST(GameBinary, WithoutHeadlessPrintsItsUsage) {
-    const Ran usage = runBinary("");
+TEST(CommandLine, WithoutHeadlessTheGamePlaysInAWindow) {
+    const char* plain[] = {"turnabout"};
+    const app::CommandLine::Parsed defaults = app::CommandLine::parse(1, plain);
+    ASSERT_TRUE(defaults.play) << defaults.text;
+    EXPECT_EQ(defaults.play->scene, "splash");
+    EXPECT_FALSE(defaults.play->prefsFile);
+    EXPECT_FALSE(defaults.play->fullscreen);
+
+    const char* chosen[] = {"turnabout", "--scene", "level2", "--prefs", "p.json", "--fullscreen"};
+    const app::CommandLine::Parsed parsed = app::CommandLine::parse(6, chosen);
+    ASSERT_TRUE(parsed.play) << parsed.text;
+    EXPECT_EQ(parsed.play->scene, "level2");
+    EXPECT_EQ(parsed.play->prefsFile, "p.json");
+    EXPECT_TRUE(parsed.play->fullscreen);
+    EXPECT_FALSE(parsed.headless);
+}
+
+TEST(CommandLine, AScreenshotOfTheLastFrameIsSaved) {
+    const test::TempFile png("shot.png");
+    const Ran ran =
+        runMain({"--headless", "--scene", "Walk", "--seconds", "0.1", "--screenshot", png.path()});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_GT(std::filesystem::file_size(png.path()), 100u);
+}
+
+TEST(GameBinary, HelpPrintsItsUsage) {
+    const Ran usage = runBinary("--help");
     EXPECT_EQ(usage.status, 0);
     EXPECT_NE(usage.out.find("--headless"), std::string::npos);
     EXPECT_NE(usage.out.find("--until"), std::string::npos);

@@ -60,6 +60,17 @@ TEST(Button, WithoutATargetTheMessageGoesToItsOwnObject) {
     EXPECT_EQ(own.lastObject, &button.gameObject());
 }
 
+TEST(Button, AFixedArgumentIsSentInsteadOfTheButton) {
+    test::UIScene scene;
+    auto& handler = scene.world.create("Main").addComponent<Recorder>();
+    engine::Button& button = scene.button("btnLevel2", {200, 100});
+    button.targetObject = &handler.gameObject();
+    button.method = "takeString";
+    button.argument = "level2";
+    scene.click({640, 360});
+    EXPECT_EQ(handler.lastString, "level2");
+}
+
 TEST(PointerCapture, TheReleaseGoesToThePressedElementWhereverItIsLifted) {
     test::UIScene scene;
     engine::Button& button = scene.button("btnOpen", {200, 100});

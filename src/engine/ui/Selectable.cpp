@@ -49,7 +49,7 @@ void Selectable::notify() {
     GameObject& object = gameObject();
     GameObject* receiver = targetObject ? targetObject.get() : &object;
     if (!method.empty() && receiver) {
-        receiver->sendMessage(method, Value(&object));
+        receiver->sendMessage(method, argument.empty() ? Value(&object) : Value(argument));
     }
     // A handler may destroy the control; the listeners of a destroyed one stay quiet.
     for (std::size_t i = 0; self && i < listeners_.size(); ++i) {

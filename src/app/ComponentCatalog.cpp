@@ -1,0 +1,74 @@
+#include "app/ComponentCatalog.h"
+
+#include "audio/musicScript.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/MapProperties.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerVolume.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIRect.h"
+#include "frontend/GoToScene.h"
+#include "frontend/StartSplash.h"
+#include "menus/PanelMenu.h"
+#include "play/MainScript.h"
+
+namespace app {
+namespace {
+
+void addEngineClasses(engine::ComponentRegistry& r) {
+    r.add<engine::Rigidbody2D>();
+    r.add<engine::BoxCollider2D>();
+    r.add<engine::CircleCollider2D>();
+    r.add<engine::PolygonCollider2D>();
+    r.add<engine::EdgeCollider2D>();
+    r.add<engine::TriggerVolume>();
+    r.add<engine::Camera>();
+    r.add<engine::SpriteRenderer>();
+    r.add<engine::ParticleBurst>();
+    r.add<engine::Animator>();
+    r.add<engine::Canvas>();
+    r.add<engine::UIRect>();
+    r.add<engine::Text>();
+    r.add<engine::Image>();
+    r.add<engine::Button>();
+    r.add<engine::Toggle>();
+    r.add<engine::GridLayout>();
+    r.add<engine::AudioSource>();
+    r.add<engine::MapProperties>();
+}
+
+void addGameClasses(engine::ComponentRegistry& r) {
+    r.add<MainScript>();
+    r.add<PanelMenu>();
+    r.add<musicScript>();
+    r.add<StartSplash>();
+    r.add<GoToScene>();
+}
+
+}  // namespace
+
+const engine::ComponentRegistry& componentCatalog() {
+    static const engine::ComponentRegistry registry = [] {
+        engine::ComponentRegistry r;
+        addEngineClasses(r);
+        addGameClasses(r);
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace app
