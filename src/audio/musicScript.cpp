@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 
 void musicScript::start() {
     if (loaded) {
@@ -20,7 +21,18 @@ void musicScript::start() {
 }
 
 void musicScript::fitCamera() {
-    // Filled in with the render layer's camera.
+    const engine::Input* input = world().service<engine::Input>();
+    engine::Camera* camera = engine::Camera::main(world());
+    if (!input || !camera) {
+        return;
+    }
+    const engine::Vec2 screen = input->screenSize();
+    const float aspect = screen.x / screen.y;
+    if (aspect < kWideAspect) {
+        camera->orthographicSize = 2.3f;
+    } else if (aspect > 1) {
+        camera->orthographicSize = 2.0f;
+    }
 }
 
 engine::AudioSource& musicScript::addSource(const std::shared_ptr<const engine::AudioClip>& clip,

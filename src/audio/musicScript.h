@@ -22,7 +22,8 @@ class musicScript : public engine::Behaviour<musicScript> {
     static constexpr std::size_t kMaxListed = 30;
     static constexpr std::size_t kRecycleBatch = 15;
     static constexpr double kRecyclePeriod = 0.1;
-    // Displays narrower than this (1030 x 768, as a float) get a taller camera view.
+    // Displays narrower than this (1030 x 768, as a float) get a taller camera view. The display
+    // is the window's (a phone's screen), as Input reports it.
     static constexpr float kWideAspect = 1030.0f / 768.0f;
 
     static inline bool loaded = false;                       // a pool has started in this run

@@ -5,6 +5,7 @@
 #include "audio/GameManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "support/GameWorld.h"
 #include "support/Recorder.h"
 
@@ -54,6 +55,24 @@ TEST_F(AudioPool, TheFirstPoolPersistsAndMovesToTheMainMenu) {
     second.PlayAudioClip(clip, false);
     EXPECT_TRUE(second.asgroups.empty());
     EXPECT_EQ(g.world.activeSceneName(), "MainMenu");
+}
+
+TEST(AudioPoolStart, SizesTheCameraByTheDisplaysShape) {
+    struct Case {
+        engine::Vec2 screen;
+        float size;
+    };
+    for (Case c : {Case{{1024, 768}, 2.3f}, Case{{1920, 1080}, 2.0f}, Case{{1030, 768}, 2.0f},
+                   Case{{600, 800}, 2.3f}}) {
+        test::GameWorld g;
+        g.input.setScreenSize(c.screen);
+        g.enter("splash");
+        engine::Camera& camera = g.world.create("camera").addComponent<engine::Camera>();
+        g.world.markPersistent(camera.gameObject());  // outlives the move to the main menu
+        g.world.create("music").addComponent<musicScript>();
+        g.world.step();
+        EXPECT_EQ(camera.orthographicSize, c.size) << c.screen.x << " x " << c.screen.y;
+    }
 }
 
 TEST_F(AudioPool, OneShotsAreRecycledFifteenAtATime) {
