@@ -15,8 +15,9 @@ void resetProcessRecords() {
 
 }  // namespace
 
-GameWorld::GameWorld()
-    : prefs(world.emplace<engine::Preferences>()),
+GameWorld::GameWorld(std::unique_ptr<engine::Preferences> store)
+    : prefs(world.provide<engine::Preferences>(store ? std::move(store)
+                                                     : std::make_unique<engine::Preferences>())),
       audio(static_cast<engine::NullAudioBackend&>(
           world.provide<engine::AudioBackend>(std::make_unique<engine::NullAudioBackend>(
               world.time(), TURNABOUT_SOURCE_DIR "/assets")))),

@@ -2,6 +2,7 @@
 // A world set up like the game's, with in-memory preferences, the null audio backend and
 // input, and a fresh copy of every process-wide record, for tests of the game's components.
 
+#include <memory>
 #include <string>
 
 #include "engine/audio/NullAudioBackend.h"
@@ -14,7 +15,8 @@ namespace test {
 class GameWorld {
   public:
     // Registers an empty scene under each name the game loads, so scene changes can be seen.
-    GameWorld();
+    // The preferences store is `store`, or a plain in-memory one.
+    explicit GameWorld(std::unique_ptr<engine::Preferences> store = nullptr);
     ~GameWorld();
 
     engine::World world;
