@@ -12,7 +12,7 @@ nlohmann::json GamePlayState::gameRecord() const {
             {"timeElasped", d.timeElasped},
             {"cLevelStar", d.cLevelStar},
             {"cLevelScore", d.cLevelScore},
-            {"main", d.main ? d.main->gameObject().name() : nullptr},
+            {"main", d.main ? nlohmann::json(d.main->gameObject().name()) : nlohmann::json()},
             {"lvStar", d.lvStar},
             {"levelPassed", d.levelPassed},
             {"isSoundOn", d.isSoundOn},
