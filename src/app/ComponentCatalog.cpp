@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRect.h"
+#include "frontend/ButtonClick.h"
 #include "frontend/GoToScene.h"
 #include "frontend/StartSplash.h"
 #include "menus/PanelMenu.h"
@@ -57,6 +58,7 @@ void addGameClasses(engine::ComponentRegistry& r) {
     r.add<musicScript>();
     r.add<StartSplash>();
     r.add<GoToScene>();
+    r.add<ButtonClick>();
 }
 
 }  // namespace

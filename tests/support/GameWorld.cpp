@@ -2,6 +2,7 @@
 
 #include "audio/GameManager.h"
 #include "audio/musicScript.h"
+#include "engine/platform/Application.h"
 #include "state/GameData.h"
 
 namespace test {
@@ -22,6 +23,7 @@ GameWorld::GameWorld(std::unique_ptr<engine::Preferences> store)
           world.provide<engine::AudioBackend>(std::make_unique<engine::NullAudioBackend>(
               world.time(), TURNABOUT_SOURCE_DIR "/assets")))),
       input(world.emplace<engine::Input>()) {
+    world.emplace<engine::Application>();
     resetProcessRecords();
     for (const char* name : {"MainMenu", "LevelMenu", "Game", "helpMenu"}) {
         world.scenes().add(name, [](engine::World&) {});
