@@ -56,7 +56,8 @@ class OfficeEnemy : public engine::Behaviour<OfficeEnemy> {
     // Stands for 0.6 s, then walks right ("R") or left ("L") if there is ground to walk on.
     void changeDir(std::string dir);
     // Kills the enemy: the explosion copy "explodecopy" one unit above it, and the enemy removed
-    // at the end of the frame. Only the first call acts.
+    // at the end of the frame. Only the first call acts. Not answered as a message: "die" is
+    // the hero's, and takes a position.
     void die();
 
     static void describe(engine::ClassTable<OfficeEnemy>& t) {
