@@ -25,6 +25,9 @@
 #include "frontend/GoToScene.h"
 #include "frontend/StartSplash.h"
 #include "menus/PanelMenu.h"
+#include "objects/DoorLook.h"
+#include "objects/OfficeEnemy.h"
+#include "play/OfficeLinkDoor.h"
 #include "play/MainScript.h"
 
 namespace app {
@@ -59,6 +62,9 @@ void addGameClasses(engine::ComponentRegistry& r) {
     r.add<StartSplash>();
     r.add<GoToScene>();
     r.add<ButtonClick>();
+    r.add<OfficeLinkDoor>();
+    r.add<OfficeEnemy>();
+    r.add<DoorLook>();
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ class Animator : public Behaviour<Animator> {
             [](const Animator& a) {
                 Value::List out(a.ruleTexts_.begin(), a.ruleTexts_.end());
                 return Value(std::move(out));
-            });
+            },
+            ValueType::String);
         t.setting("speed", &Animator::speed);
         t.message("setTrigger", &Animator::setTrigger);
     }
