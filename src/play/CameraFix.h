@@ -19,9 +19,9 @@ class CameraFix : public engine::Behaviour<CameraFix> {
     static constexpr float kNearSize = 5;
     static constexpr float kFarSize = 10;
 
-    engine::ObjectRef fixCharactor;           // the followed object, "Player"
-    engine::Ref<engine::Camera> myCamera;     // the camera on this object
-    bool startFollow = true;                  // following is on
+    engine::ObjectRef fixCharactor;        // the followed object, "Player"
+    engine::Ref<engine::Camera> myCamera;  // the camera on this object
+    bool startFollow = true;               // following is on
 
     void start() override;
     void lateUpdate() override;

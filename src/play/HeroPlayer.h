@@ -29,7 +29,7 @@ class HeroPlayer : public engine::Behaviour<HeroPlayer> {
   public:
     static constexpr const char* kClassName = "HeroPlayer";
 
-    static constexpr float kJumpForce = 330;      // upwards, acting over one physics step
+    static constexpr float kJumpForce = 330;       // upwards, acting over one physics step
     static constexpr std::uint32_t kRayMask = 11;  // layers 0, 1 and 3
     static constexpr float kRayAhead = 0.2f;       // the ray starts this far ahead of the visual
     static constexpr float kRayRise = 0.1f;        // and this far above it
@@ -43,9 +43,9 @@ class HeroPlayer : public engine::Behaviour<HeroPlayer> {
     static inline float ty = 0;  // 1 after W, -1 after S; never returns to 0 within a level
     static inline bool canmjump = false;  // standing on something: may jump, may open doors
 
-    engine::ObjectRef player;        // the visual child
+    engine::ObjectRef player;            // the visual child
     engine::Ref<engine::Animator> anim;  // the visual's animator
-    engine::Vec2 movePosition{0};    // the last input direction that was not (0, 0)
+    engine::Vec2 movePosition{0};        // the last input direction that was not (0, 0)
     float spd = 5;
     bool isDead = false;
 
