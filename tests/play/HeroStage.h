@@ -1,8 +1,9 @@
 #pragma once
 // A play scene "level1" reduced to what the hero needs: the controller "Main", the turning
 // world "world" > "_LevelParent" > "_other", the hero "Player" with its visual "player" and its
-// sensor "sensor", the explosion template "explode" and the sound pool "music", in a game world
-// with the physics services. Tests add level geometry with the helpers below.
+// sensor "sensor", the explosion template "explode", the open button "btnOpen" and the sound
+// pool "music", in a game world with the physics services. Tests add level geometry with the
+// helpers below.
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,7 @@ class HeroStage {
         world.create("_other", &levelParent);
         world.create("_Charactor");
         world.create("explode").addComponent<engine::ParticleBurst>();
+        world.create("btnOpen");  // the open button, a plain object here
         buildHero(world, start);
     }
 };
