@@ -103,15 +103,6 @@ TEST(ContactSensor, ATurnOfADegreeOrMoreKeepsTheDoorShut) {
     }
 }
 
-TEST(ContactSensor, TurningAfterTheButtonShowedLeavesItShown) {
-    Grounded stage;
-    addDoor(stage);
-    stage.step(3);
-    stage.heroObject().findChild("sensor")->transform().setLocalEulerAngles({0, 0, 30});
-    stage.step(3);
-    EXPECT_TRUE(officeGirl3dCollider::canOpen);  // "no change" while turned
-}
-
 TEST(ContactSensor, AfterAWinOrAFailureTheButtonHidesInsideTheDoor) {
     for (bool* flag : {&MainScript::isWin, &MainScript::isFail}) {
         Grounded stage;
@@ -127,14 +118,20 @@ TEST(ContactSensor, AfterAWinOrAFailureTheButtonHidesInsideTheDoor) {
 
 TEST(ContactSensor, LeavingSomethingThatIsNoDoorChangesNothing) {
     Grounded stage;
-    addDoor(stage);
+    GameObject& door = addDoor(stage);
     GameObject& crate = addVolume(stage.g.world, "crate", "Untagged", {0, 1, 0}, {1, 1, 1});
     stage.step(3);
     ASSERT_TRUE(officeGirl3dCollider::canOpen);
+    // Turned, the door's stays leave the flag alone, so only the leaving could change it.
+    stage.heroObject().findChild("sensor")->transform().setLocalEulerAngles({0, 0, 30});
     crate.transform().setPosition({9, 1, 0});
     stage.step(2);
     EXPECT_TRUE(officeGirl3dCollider::canOpen);
     EXPECT_TRUE(stage.buttonShown());
+    door.transform().setPosition({-9, 1, 0});
+    stage.step(2);
+    EXPECT_FALSE(officeGirl3dCollider::canOpen);
+    EXPECT_FALSE(stage.buttonShown());
 }
 
 TEST(ContactSensor, OverlappingSomethingThatIsNoDoorOpensNothing) {
