@@ -34,19 +34,15 @@ Vec2 nearestCell(const engine::Collider2D& collider, Vec2 point) {
         collider.pieces(Vec2(placement.lossyScale()), problem);
     constexpr float kFar = std::numeric_limits<float>::infinity();
     Vec2 low(kFar), high(-kFar);
-    const auto include = [&](Vec2 local) {
+    const auto include = [&](Vec2 local, float radius) {
         const Vec2 world = Vec2(placement.position() + placement.rotation() * Vec3(local, 0));
-        low = glm::min(low, world);
-        high = glm::max(high, world);
+        low = glm::min(low, world - Vec2(radius));
+        high = glm::max(high, world + Vec2(radius));
     };
     for (const engine::ShapePiece& piece : pieces) {
+        const bool circle = piece.kind == engine::ShapePiece::Kind::Circle;
         for (Vec2 corner : piece.points) {
-            if (piece.kind == engine::ShapePiece::Kind::Circle) {
-                include(corner - Vec2(piece.radius));
-                include(corner + Vec2(piece.radius));
-            } else {
-                include(corner);
-            }
+            include(corner, circle ? piece.radius : 0);
         }
     }
     if (pieces.empty()) {

@@ -1,15 +1,21 @@
 #pragma once
-// HeroPlayer: the hero, on the object "Player" (a dynamic Rigidbody2D and a BoxCollider2D, on a
-// layer outside the probes' mask). It reads the keyboard and the class-wide input that the touch
-// controls write, walks unless a short ray ahead meets a wall, jumps, faces its sprite, notices
-// landings, and dies on traps and enemies, after which the level restarts.
+// HeroPlayer: the hero, on the top object "Player". It reads the keyboard and the class-wide
+// input that the touch controls write, walks unless a short ray ahead meets a wall, jumps, faces
+// its sprite, notices landings, and dies on traps and enemies, after which the level restarts.
 //
-// Its visual is the child `player` (SpriteRenderer and Animator with the bool "walk" and the
-// trigger "jump"). While the visual is inactive (a door flip hides it) contacts do not hurt.
+// The object carries a dynamic Rigidbody2D and a BoxCollider2D on a layer outside the ray's mask
+// (the play prefab: layer 8, collider 0.7 x 1.2, mass 0.6, gravityScale 2.8, fixedRotation,
+// friction 0; the jump force and the walking speed are tuned for these). Its visual is the child
+// `player` (SpriteRenderer and Animator with the bool "walk" and the trigger "jump"); while the
+// visual is inactive (a door flip hides it) contacts do not hurt.
+//
+// A landing is a contact that starts with something under the hero: the nearest tile-sized cell
+// of the other collider lies lower than the hero's centre and less than 0.6 to the side (on a
+// one-tile collider, its centre), so merged floors count wherever the hero lands on them.
 //
 // Settings (scene data): player (object, the visual child; the child named "player" when
 // unset), spd (float, 5: walking speed in units per second).
-// Messages: jump, die(vector: where the explosion goes, one unit below it).
+// Messages: jump, die(vector: where the hero dies; the explosion appears one unit above).
 
 #include <cstdint>
 #include <vector>

@@ -281,6 +281,7 @@ TEST(HeroLanding, RestoresTheJumpOnlyOnSomethingUnderTheHero) {
         const char* what;
         Vec2 centre, size;
         bool lands;
+        float turn = 0;  // degrees, as after a flip of the level
     };
     const Case cases[] = {
         {"a tile right under", {0, -0.5f}, {1, 1}, true},
@@ -290,13 +291,17 @@ TEST(HeroLanding, RestoresTheJumpOnlyOnSomethingUnderTheHero) {
         {"a wide merged floor centred far away", {7, -1}, {20, 2}, true},
         {"the side of a tall column", {0.85f, 1}, {1, 6}, false},
         {"a wide ceiling", {0, 2.0f}, {10, 1}, false},
+        {"a tall wall turned into a floor", {4, -0.5f}, {1, 12}, true, 90},
+        {"a wide floor turned into a wall", {0.85f, 0}, {6, 1}, false, 270},
     };
     for (const Case& c : cases) {
         HeroStage stage({0, kStandingY + 0.3f, 0});
         auto& contacts = stage.heroObject().addComponent<ContactCounter>();
         // The hero has fallen a little in the first frame: keep the gaps the table gives.
         const Vec2 drop(0, stage.heroPosition().y - (kStandingY + 0.3f));
-        addBlock(stage.g.world, "solid", c.centre + drop, c.size, 0, &stage.levelContent());
+        addBlock(stage.g.world, "solid", c.centre + drop, c.size, 0, &stage.levelContent())
+            .transform()
+            .setEulerAngles({0, 0, c.turn});
         HeroPlayer::canmjump = false;
         for (int i = 0; i < 60 && contacts.enters == 0; ++i) {
             stage.step();
