@@ -153,15 +153,36 @@ inline std::string packed(const std::string& bytes, int windowBits) {
     return out;
 }
 
-// An asset folder with the game's play prefab and level prefabs, a test tileset image and the
-// stand-in "Sampler" prefab; maps are written into levels/.
+// An asset folder with a play prefab and level prefabs of the same shape as the game's (built
+// from the stand-in classes, so that these tests do not follow the game's own art and
+// components), a test tileset image and the stand-in "Sampler" prefab; maps go into levels/.
 inline void preparePlayAssets(const TempAssets& assets) {
-    assets.copy("assets/prefabs/play.json", "prefabs/play.json");
-    for (const char* name : {"OfficeLinkDoor", "OfficeEnemy", "OfficeSwitcher", "PlayerStart",
-                             "Marker", "Platform", "TriggerArea", "officeDoorKey"}) {
-        assets.copy(std::string("assets/prefabs/objects/") + name + ".json",
-                    std::string("prefabs/objects/") + name + ".json");
-    }
+    assets.write(
+        "prefabs/play.json",
+        R"({"objects": [{"name": "world", "children": [{"name": "_LevelParent", "children": [{"name": "_other"}]}]}, {"name": "_Charactor"}]})");
+    assets.write(
+        "prefabs/objects/OfficeLinkDoor.json",
+        R"({"tiled": {"color": "#e08020", "properties": {"DoorType": "int"}}, "objects": [{"name": "door", "tag": "door", "components": [{"class": "OfficeLinkDoor", "DoorType": 0}, {"class": "TriggerVolume", "size": [1, 2, 1], "isTrigger": true}]}]})");
+    assets.write(
+        "prefabs/objects/OfficeEnemy.json",
+        R"({"tiled": {"color": "#d02040", "properties": {"isMoveL": "bool", "isMoveR": "bool"}}, "objects": [{"name": "enemy", "tag": "enemy", "layer": 2, "components": [{"class": "OfficeEnemy", "isMoveL": true, "isMoveR": false}, {"class": "Rigidbody2D", "bodyType": "dynamic", "fixedRotation": true}, {"class": "BoxCollider2D", "size": [0.8, 0.9]}, {"class": "TriggerVolume", "size": [0.8, 0.9, 1], "isTrigger": true}], "children": [{"name": "enemyanim"}]}]})");
+    assets.write(
+        "prefabs/objects/OfficeSwitcher.json",
+        R"({"tiled": {"color": "#2080e0", "properties": {"platForm": "object", "platFormOri": "object", "platFormDes": "object"}}, "objects": [{"name": "officeSwicher", "components": [{"class": "OfficeSwitcher", "platForm": null, "platFormOri": null, "platFormDes": null}, {"class": "BoxCollider2D", "size": [1, 0.3], "offset": [0, -0.35], "isTrigger": true}]}]})");
+    assets.write(
+        "prefabs/objects/PlayerStart.json",
+        R"({"tiled": {"color": "#30c030"}, "objects": [{"name": "PlayerStart", "tag": "Respawn"}]})");
+    assets.write("prefabs/objects/Marker.json",
+                 R"({"tiled": {"color": "#808080"}, "objects": [{"name": "marker"}]})");
+    assets.write(
+        "prefabs/objects/Platform.json",
+        R"({"tiled": {"color": "#a07040", "size": ["BoxCollider2D.size"]}, "objects": [{"name": "platform", "components": [{"class": "Rigidbody2D", "bodyType": "kinematic"}, {"class": "BoxCollider2D", "size": [3, 0.5]}]}]})");
+    assets.write(
+        "prefabs/objects/TriggerArea.json",
+        R"({"tiled": {"color": "#40c0c0", "size": ["TriggerVolume.size"]}, "objects": [{"name": "triggerArea", "components": [{"class": "TriggerArea"}, {"class": "TriggerVolume", "size": [2, 2, 1], "isTrigger": true}]}]})");
+    assets.write(
+        "prefabs/objects/officeDoorKey.json",
+        R"({"tiled": {"color": "#f0d020"}, "objects": [{"name": "doorKey", "components": [{"class": "officeDoorKey"}, {"class": "TriggerVolume", "size": [0.6, 0.6, 1], "isTrigger": true}]}]})");
     assets.write("levels/tiles.png", "not read by the loader");
     assets.write("sound/door.ogg", "not read by the loader");
     assets.write("prefabs/objects/Sampler.json", R"({"objects": [

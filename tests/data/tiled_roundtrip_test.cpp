@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "data/SceneDump.h"
-#include "data/StandIns.h"
+#include "app/ComponentCatalog.h"
 #include "data/TempAssets.h"
 #include "engine/data/LevelScenes.h"
 #include "engine/data/SceneBuilder.h"
@@ -20,8 +20,6 @@ struct RoundTrip {
 
 class TiledRoundTrip : public testing::TestWithParam<RoundTrip> {
   protected:
-    TiledRoundTrip() { standin::registerStandIns(registry); }
-
     std::string built(const std::filesystem::path& mapFile) {
         engine::World world;
         engine::buildPlan(world, engine::readLevelPlan(registry, assets, mapFile));
@@ -46,7 +44,8 @@ class TiledRoundTrip : public testing::TestWithParam<RoundTrip> {
         return out;
     }
 
-    engine::ComponentRegistry registry;
+    // The game's own classes: these are the shipped test maps and prefabs.
+    const engine::ComponentRegistry& registry = app::componentCatalog();
     engine::AssetFolder assets = engine::AssetFolder("assets");
     test::TempAssets scratch;
 };

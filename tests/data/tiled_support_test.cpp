@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ComponentCatalog.h"
 #include "data/StandIns.h"
 #include "data/TempAssets.h"
 #include "engine/data/DataError.h"
@@ -18,8 +19,7 @@ TEST(TiledSupportFiles, TheObjectTypesFileIsUpToDateWithThePrefabs) {
 }
 
 TEST(TiledSupportFiles, EveryLevelPrefabReadsAndDeclaresSettingsItHas) {
-    engine::ComponentRegistry registry;
-    standin::registerStandIns(registry);
+    const engine::ComponentRegistry& registry = app::componentCatalog();
     const engine::AssetFolder assets("assets");
     engine::SceneFileReader reader(registry, assets);
     int prefabs = 0;
