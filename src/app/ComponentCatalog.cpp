@@ -26,9 +26,14 @@
 #include "frontend/StartSplash.h"
 #include "menus/PanelMenu.h"
 #include "objects/DoorLook.h"
+#include "objects/MoveButtons.h"
 #include "objects/OfficeEnemy.h"
-#include "play/OfficeLinkDoor.h"
+#include "play/CameraFix.h"
+#include "play/HeroPlayer.h"
 #include "play/MainScript.h"
+#include "play/OfficeLinkDoor.h"
+#include "play/PlayerStart.h"
+#include "play/officeGirl3dCollider.h"
 
 namespace app {
 namespace {
@@ -65,6 +70,11 @@ void addGameClasses(engine::ComponentRegistry& r) {
     r.add<OfficeLinkDoor>();
     r.add<OfficeEnemy>();
     r.add<DoorLook>();
+    r.add<HeroPlayer>();
+    r.add<officeGirl3dCollider>();
+    r.add<CameraFix>();
+    r.add<MoveButtons>();
+    r.add<PlayerStart>();
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+// Every shipped level is won with three stars by its committed input script, played headless
+// through the real game: the play prefab, the level map, the game's components.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "app/HeadlessRunner.h"
+#include "app/SceneTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kRoot = TURNABOUT_SOURCE_DIR;
+
+// The level numbers of assets/levels/levelN.tmj, in order.
+std::vector<int> shippedLevels() {
+    std::vector<int> levels;
+    const std::regex name(R"(level(\d+)\.tmj)");
+    for (const auto& entry : fs::directory_iterator(kRoot / "assets/levels")) {
+        std::smatch match;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, match, name)) {
+            levels.push_back(std::stoi(match[1]));
+        }
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+nlohmann::json play(int level, double seconds) {
+    app::HeadlessOptions options;
+    options.scene = "level" + std::to_string(level);
+    options.inputScript = (kRoot / "tests/playthroughs" / (options.scene + ".txt")).string();
+    options.seconds = seconds;
+    return app::HeadlessRunner(options, app::registerScenes).run().state;
+}
+
+class Playthrough : public testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST(Playthroughs, EveryShippedLevelHasAScript) {
+    const std::vector<int> levels = shippedLevels();
+    ASSERT_GE(levels.size(), 3u);
+    for (int level : levels) {
+        EXPECT_TRUE(
+            fs::exists(kRoot / "tests/playthroughs" / ("level" + std::to_string(level) + ".txt")))
+            << "level " << level << " has no playthrough script";
+    }
+}
+
+TEST_P(Playthrough, TheScriptWinsTheLevelWithThreeStars) {
+    const int level = GetParam();
+    const nlohmann::json state = play(level, 15);
+    const std::string index = std::to_string(level - 1);
+    EXPECT_EQ(state["scene"], "level" + std::to_string(level));
+    EXPECT_TRUE(state["flags"]["isWin"].get<bool>()) << state.dump(2);
+    EXPECT_FALSE(state["flags"]["isFail"].get<bool>());
+    EXPECT_EQ(state["game"]["cLevelStar"], 3) << "score " << state["game"]["cLevelScore"];
+    EXPECT_EQ(state["prefs"]["levelStar_" + index], 3);
+    EXPECT_EQ(state["prefs"]["levelPassed"], level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Playthrough, testing::ValuesIn(shippedLevels()),
+                         [](const testing::TestParamInfo<int>& param) {
+                             return "level" + std::to_string(param.param);
+                         });
+
+TEST(Playthroughs, TheSameScriptGivesTheSameEndStateToTheBit) {
+    const nlohmann::json first = play(3, 6);
+    const nlohmann::json second = play(3, 6);
+    EXPECT_EQ(first.dump(), second.dump());
+}
