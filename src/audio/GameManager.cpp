@@ -6,14 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "state/GameData.h"
+#include "state/ProcessRecord.h"
 #include "state/SavedPreferences.h"
 
 namespace {
-
-std::unique_ptr<GameManager>& instanceSlot() {
-    static std::unique_ptr<GameManager> instance;
-    return instance;
-}
 
 musicScript* poolOf(const engine::ObjectRef& music) {
     return music ? music->getComponent<musicScript>() : nullptr;
@@ -22,16 +18,11 @@ musicScript* poolOf(const engine::ObjectRef& music) {
 }  // namespace
 
 GameManager& GameManager::getInstance() {
-    std::unique_ptr<GameManager>& slot = instanceSlot();
-    if (!slot) {
-        slot = std::make_unique<GameManager>();
-        slot->init();
-    }
-    return *slot;
+    return ProcessRecord<GameManager>::get();
 }
 
 void GameManager::resetInstanceForTests() {
-    instanceSlot().reset();
+    ProcessRecord<GameManager>::reset();
 }
 
 void GameManager::init() {

@@ -2,19 +2,14 @@
 
 #include <array>
 #include <charconv>
-#include <memory>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 #include "state/PrefKeys.h"
+#include "state/ProcessRecord.h"
 
 namespace {
-
-std::unique_ptr<GameData>& instanceSlot() {
-    static std::unique_ptr<GameData> instance;
-    return instance;
-}
 
 constexpr std::array<int, 25> kReferenceScores = {
     295, 295, 296, 294, 293, 291, 285, 284, 289, 295, 281, 279,  // levels 1-12
@@ -25,16 +20,11 @@ constexpr std::array<int, 25> kReferenceScores = {
 }  // namespace
 
 GameData& GameData::getInstance() {
-    std::unique_ptr<GameData>& slot = instanceSlot();
-    if (!slot) {
-        slot = std::make_unique<GameData>();
-        slot->init();
-    }
-    return *slot;
+    return ProcessRecord<GameData>::get();
 }
 
 void GameData::resetInstanceForTests() {
-    instanceSlot().reset();
+    ProcessRecord<GameData>::reset();
 }
 
 void GameData::init() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
+#include "state/ProcessRecord.h"
 
 class MainScript;
 
@@ -56,5 +57,6 @@ class GameData {
     static int scoreFor(int seconds);
 
   private:
+    friend class ProcessRecord<GameData>;
     void init();
 };
