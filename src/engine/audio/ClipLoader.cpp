@@ -39,7 +39,8 @@ std::optional<fs::path> relativePath(std::string_view resourcePath) {
 
 std::shared_ptr<const AudioClip> ClipLoader::load(std::string_view resourcePath) {
     const std::optional<fs::path> relative = relativePath(resourcePath);
-    const std::string quoted = "'" + std::string(resourcePath) + "'";
+    std::string quoted;
+    quoted.append("'").append(resourcePath).append("'");
     if (!relative) {
         reportOnce(std::string(resourcePath),
                    "the sound clip path " + quoted +
