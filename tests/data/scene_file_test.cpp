@@ -155,6 +155,18 @@ TEST_F(SceneFiles, PrefabInstancesTakeTheirOverridesAndAddedChildren) {
     EXPECT_EQ(second.child(1).getComponent<Watcher>()->target.get(), &second);
 }
 
+TEST_F(SceneFiles, NotesAreRemarksTheLoaderSkips) {
+    assets.write("scenes/noted.json", R"({ "objects": [
+      { "name": "hero", "note": "starts left",
+        "components": [ { "class": "Rigidbody2D", "mass": 0.6, "note": "light: a snappy jump" } ] },
+      { "prefab": "prefabs/box.json", "note": "an instance may carry one too" } ] })");
+    assets.write("prefabs/box.json", R"({ "objects": [ { "name": "box" } ] })");
+    engine::buildPlan(world, read("scenes/noted.json"));
+    ASSERT_NE(world.find("hero"), nullptr);
+    EXPECT_EQ(world.find("hero")->getComponent<standin::Rigidbody2D>()->mass, 0.6f);
+    EXPECT_NE(world.find("box"), nullptr);
+}
+
 TEST_F(SceneFiles, MalformedJsonNamesFileLineAndColumn) {
     assets.write("scenes/bad.json", "{ \"objects\": [\n  { \"name\": \"a\",, }\n] }");
     const std::string error = errorOf("scenes/bad.json");

@@ -29,11 +29,15 @@ std::vector<int> shippedLevels() {
     return levels;
 }
 
-nlohmann::json play(int level, double seconds) {
+// Plays the level with the script tests/playthroughs/<scene><suffix>.txt.
+nlohmann::json play(int level, double seconds, const std::string& suffix = "",
+                    app::HeadlessOptions::Until until = app::HeadlessOptions::Until::TimeRunsOut) {
     app::HeadlessOptions options;
     options.scene = "level" + std::to_string(level);
-    options.inputScript = (kRoot / "tests/playthroughs" / (options.scene + ".txt")).string();
+    options.inputScript =
+        (kRoot / "tests/playthroughs" / (options.scene + suffix + ".txt")).string();
     options.seconds = seconds;
+    options.until = until;
     return app::HeadlessRunner(options, app::registerScenes).run().state;
 }
 
@@ -72,4 +76,19 @@ TEST(Playthroughs, TheSameScriptGivesTheSameEndStateToTheBit) {
     const nlohmann::json first = play(3, 6);
     const nlohmann::json second = play(3, 6);
     EXPECT_EQ(first.dump(), second.dump());
+}
+
+TEST(Playthroughs, WalkingIntoTheSpikesKillsTheHeroAndRestartsTheLevelASecondLater) {
+    // The hero reaches the pit between 2.1 s and 2.2 s.
+    EXPECT_FALSE(play(3, 2.1, "_trap")["flags"]["isFail"].get<bool>());
+    const nlohmann::json dying = play(3, 2.2, "_trap");
+    EXPECT_TRUE(dying["flags"]["isFail"].get<bool>()) << dying.dump(2);
+    EXPECT_FALSE(dying["flags"]["isWin"].get<bool>());
+
+    const nlohmann::json restarted = play(3, 6, "_trap", app::HeadlessOptions::Until::SceneChange);
+    EXPECT_EQ(restarted["scene"], "level3");
+    EXPECT_GE(restarted["time"].get<double>(), 3.1);
+    EXPECT_LE(restarted["time"].get<double>(), 3.2 + 1.0 / 60);
+    const auto& log = restarted["log"];
+    EXPECT_NE(std::find(log.begin(), log.end(), "Show ADS"), log.end()) << log.dump();
 }

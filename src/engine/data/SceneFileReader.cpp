@@ -26,12 +26,13 @@ struct SceneFileReader::Context {
 
 namespace {
 
+// "note" holds the author's remark (why a value is what it is); the loader skips it.
 const std::set<std::string> kObjectKeys = {"name",       "id",       "tag",      "layer",
                                            "active",     "position", "rotation", "scale",
-                                           "components", "children"};
+                                           "components", "children", "note"};
 const std::set<std::string> kInstanceKeys = {"prefab", "name",     "id",       "tag",
                                              "layer",  "active",   "position", "rotation",
-                                             "scale",  "settings", "children"};
+                                             "scale",  "settings", "children", "note"};
 
 void checkKeys(const json& data, const std::set<std::string>& allowed, const std::string& where,
                const char* what) {
@@ -239,6 +240,7 @@ void SceneFileReader::readComponent(Context& context, const json& data, int inde
     json settings = data;
     settings.erase("class");
     settings.erase("enabled");
+    settings.erase("note");
     readSettings(context, settings, index, component);
     context.plan.objects[static_cast<std::size_t>(index)].components.push_back(
         std::move(component));
