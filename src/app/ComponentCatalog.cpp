@@ -25,10 +25,16 @@
 #include "frontend/GoToScene.h"
 #include "frontend/StartSplash.h"
 #include "menus/PanelMenu.h"
+#include "objects/Chips.h"
 #include "objects/DoorLook.h"
+#include "objects/KeyScript.h"
 #include "objects/OfficeEnemy.h"
-#include "play/OfficeLinkDoor.h"
+#include "objects/OfficeSwitcher.h"
+#include "objects/Officebox.h"
+#include "objects/TriggerArea.h"
+#include "objects/officeDoorKey.h"
 #include "play/MainScript.h"
+#include "play/OfficeLinkDoor.h"
 
 namespace app {
 namespace {
@@ -65,6 +71,12 @@ void addGameClasses(engine::ComponentRegistry& r) {
     r.add<OfficeLinkDoor>();
     r.add<OfficeEnemy>();
     r.add<DoorLook>();
+    r.add<OfficeSwitcher>();
+    r.add<Officebox>();
+    r.add<Chips>();
+    r.add<officeDoorKey>();
+    r.add<KeyScript>();
+    r.add<TriggerArea>();
 }
 
 }  // namespace
