@@ -40,11 +40,11 @@ class ObjectScene {
         other = &g.world.create("_other", levelParent);
     }
 
-    // Places the shipped prefab file at `assetPath` ("prefabs/objects/Officebox.json") with its
-    // top objects at `position` under `parent` (under "_other" when unset), built as a level
-    // builds it. Returns the top objects in file order.
+    // Places the shipped prefab file at `assetPath` ("prefabs/debris.json") with its top objects
+    // at `position` under `parent` (nullptr: at the top of the scene), built as a level builds
+    // it. Returns the top objects in file order.
     std::vector<GameObject*> placeAll(const std::string& assetPath, Vec2 position,
-                                      GameObject* parent = nullptr) {
+                                      GameObject* parent) {
         const engine::AssetFolder assets("assets");
         engine::SceneFileReader reader(app::componentCatalog(), assets);
         engine::ScenePlan plan = reader.read(assetPath).plan;
@@ -52,16 +52,16 @@ class ObjectScene {
         for (int top : tops) {
             plan.objects[top].position = Vec3(position, 0);
         }
-        const std::vector<GameObject*> built =
-            engine::buildPlan(g.world, plan, parent ? parent : other);
+        const std::vector<GameObject*> built = engine::buildPlan(g.world, plan, parent);
         std::vector<GameObject*> out;
         for (int top : tops) {
             out.push_back(built[top]);
         }
         return out;
     }
-    GameObject& place(const std::string& assetPath, Vec2 position, GameObject* parent = nullptr) {
-        return *placeAll(assetPath, position, parent).front();
+    // A level object: the shipped prefab's top object under "_other".
+    GameObject& place(const std::string& assetPath, Vec2 position) {
+        return *placeAll(assetPath, position, other).front();
     }
 
     // A stand-in body: dynamic, a box of `size`, tagged `tag`, floating unless `falls`.
