@@ -1,11 +1,11 @@
 #pragma once
-// Officebox: a breakable crate, a solid 2D collider on layer 1 (the hero's and the enemies'
-// probes see it). When the hero or an enemy stands on it (its centre more than 0.4 above the
-// crate's and less than 0.5 to the side), the Animator's int "State" turns 1, and one second
-// later the crate bursts: copies of the scene's debris templates "chip00" and "chip01", named
-// "chip", appear where it stood (see Chips), a click sounds ("kata") and the crate is removed,
-// so whoever stood on it falls. It cracks once; the burst comes whether or not the body stays.
-// A missing template makes no piece.
+// Officebox: a breakable crate with a solid 2D collider on its own object (the prefab puts it
+// on layer 1, where the hero's and the enemies' probes see it). When the hero or an enemy stands on
+// it (its centre more than 0.4 above the crate's and less than 0.5 to the side), the Animator's int
+// "State" turns 1, and one second later the crate bursts: copies of the scene's debris templates
+// "chip00" and "chip01", named "chip", appear where it stood (see Chips), a click sounds ("kata")
+// and the crate is removed, so whoever stood on it falls. It cracks once; the burst comes whether
+// or not the body stays. A missing template makes no piece.
 
 #include "engine/core/Behaviour.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// Util: class-wide helpers for level code that builds objects at run time. The look-ups by name
-// search the current World's active objects (engine::World::current()).
+// Util: class-wide helpers for level code that builds objects at run time. The objects they make
+// belong to the World, like any other. The look-ups by name search the current World's active
+// objects (engine::World::current()).
 
 #include <cstdint>
 #include <string>
