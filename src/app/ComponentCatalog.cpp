@@ -25,9 +25,15 @@
 #include "frontend/GoToScene.h"
 #include "frontend/StartSplash.h"
 #include "menus/PanelMenu.h"
+#include "objects/Chips.h"
 #include "objects/DoorLook.h"
+#include "objects/KeyScript.h"
 #include "objects/MoveButtons.h"
 #include "objects/OfficeEnemy.h"
+#include "objects/OfficeSwitcher.h"
+#include "objects/Officebox.h"
+#include "objects/TriggerArea.h"
+#include "objects/officeDoorKey.h"
 #include "play/CameraFix.h"
 #include "play/HeroPlayer.h"
 #include "play/MainScript.h"
@@ -75,6 +81,12 @@ void addGameClasses(engine::ComponentRegistry& r) {
     r.add<CameraFix>();
     r.add<MoveButtons>();
     r.add<PlayerStart>();
+    r.add<OfficeSwitcher>();
+    r.add<Officebox>();
+    r.add<Chips>();
+    r.add<officeDoorKey>();
+    r.add<KeyScript>();
+    r.add<TriggerArea>();
 }
 
 }  // namespace
