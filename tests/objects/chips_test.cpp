@@ -23,10 +23,14 @@ struct Throw {
     friend bool operator==(const Throw&, const Throw&) = default;
 };
 
-// The shipped debris templates at (0, 3) at the top of the scene.
+// The shipped debris templates at (0, 3) at the top of the scene (the prefab's one object holds
+// the two templates).
 class Debris : public ObjectScene {
   public:
-    Debris() { templates = placeAll("prefabs/debris.json", {0, 3}, nullptr); }
+    Debris() {
+        GameObject& holder = *placeAll("prefabs/debris.json", {0, 3}, nullptr).front();
+        templates = {&holder.child(0), &holder.child(1)};
+    }
 
     // A copy of template `index` at `at`, named as a bursting crate names it.
     GameObject& piece(int index, Vec2 at, const std::string& name = "chip") {
