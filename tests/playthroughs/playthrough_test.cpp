@@ -73,22 +73,22 @@ INSTANTIATE_TEST_SUITE_P(Levels, Playthrough, testing::ValuesIn(shippedLevels())
                          });
 
 TEST(Playthroughs, TheSameScriptGivesTheSameEndStateToTheBit) {
-    const nlohmann::json first = play(3, 6);
-    const nlohmann::json second = play(3, 6);
+    const nlohmann::json first = play(3, 8);
+    const nlohmann::json second = play(3, 8);
     EXPECT_EQ(first.dump(), second.dump());
 }
 
 TEST(Playthroughs, WalkingIntoTheSpikesKillsTheHeroAndRestartsTheLevelASecondLater) {
-    // The hero reaches the pit between 2.1 s and 2.2 s.
-    EXPECT_FALSE(play(3, 2.1, "_trap")["flags"]["isFail"].get<bool>());
-    const nlohmann::json dying = play(3, 2.2, "_trap");
+    // The hero reaches the pit between 4.0 s and 4.1 s.
+    EXPECT_FALSE(play(3, 4.0, "_trap")["flags"]["isFail"].get<bool>());
+    const nlohmann::json dying = play(3, 4.1, "_trap");
     EXPECT_TRUE(dying["flags"]["isFail"].get<bool>()) << dying.dump(2);
     EXPECT_FALSE(dying["flags"]["isWin"].get<bool>());
 
-    const nlohmann::json restarted = play(3, 6, "_trap", app::HeadlessOptions::Until::SceneChange);
+    const nlohmann::json restarted = play(3, 8, "_trap", app::HeadlessOptions::Until::SceneChange);
     EXPECT_EQ(restarted["scene"], "level3");
-    EXPECT_GE(restarted["time"].get<double>(), 3.1);
-    EXPECT_LE(restarted["time"].get<double>(), 3.2 + 1.0 / 60);
+    EXPECT_GE(restarted["time"].get<double>(), 5.0);
+    EXPECT_LE(restarted["time"].get<double>(), 5.1 + 1.0 / 60);
     const auto& log = restarted["log"];
     EXPECT_NE(std::find(log.begin(), log.end(), "Show ADS"), log.end()) << log.dump();
 }
