@@ -16,15 +16,6 @@
 #include "state/PrefKeys.h"
 #include "state/SavedPreferences.h"
 
-namespace {
-
-MainScript* controller(const engine::World& world) {
-    engine::GameObject* main = world.find("Main");
-    return main ? main->getComponent<MainScript>() : nullptr;
-}
-
-}  // namespace
-
 void ButtonClick::onEnable() {
     engine::GameObject* fade = world().find("FadeBG");
     if (!fade) {
@@ -101,20 +92,20 @@ void ButtonClick::Clicked(engine::GameObject* g) {
 
 void ButtonClick::retry() {
     world().time().setTimeScale(1);
-    if (MainScript* main = controller(world())) {
+    if (MainScript* main = MainScript::of(world())) {
         main->gameReplay();
     }
 }
 
 void ButtonClick::next() {
-    if (MainScript* main = controller(world())) {
+    if (MainScript* main = MainScript::of(world())) {
         main->nextLevel();
     }
 }
 
 void ButtonClick::title() {
     world().time().setTimeScale(1);
-    if (MainScript* main = controller(world())) {
+    if (MainScript* main = MainScript::of(world())) {
         main->backMenu();
     }
 }
@@ -124,14 +115,14 @@ void ButtonClick::openPauseMenu() {
     if (!MainScript::isWin && !MainScript::isFail) {
         MainScript::isPaused = true;
     }
-    if (MainScript* main = controller(world())) {
+    if (MainScript* main = MainScript::of(world())) {
         main->showMenu(0);
     }
 }
 
 void ButtonClick::resume() {
     world().time().setTimeScale(1);
-    MainScript* main = controller(world());
+    MainScript* main = MainScript::of(world());
     if (MainScript::isPaused && main) {
         main->showMenu(0);
     }

@@ -18,11 +18,6 @@ engine::Text* textOfChild(engine::GameObject* parent, const char* child) {
     return found ? found->getComponent<engine::Text>() : nullptr;
 }
 
-MainScript* controller(const engine::World& world) {
-    engine::GameObject* main = world.find("Main");
-    return main ? main->getComponent<MainScript>() : nullptr;
-}
-
 }  // namespace
 
 void PanelMenu::start() {
@@ -75,7 +70,7 @@ void PanelMenu::labelButtons(int type) {
             setButton(0, "btnNext", "NEXT");
             setButton(1, "btnRetry", "RESTART");
             setButton(2, "btnTitle", "MAIN MENU");
-            if (MainScript* main = controller(world())) {
+            if (MainScript* main = MainScript::of(world())) {
                 main->gameWin();
             }
             sound.playSfx("applaud");
@@ -167,7 +162,7 @@ void PanelMenu::starShowstep2(engine::GameObject* star) {
 }
 
 void PanelMenu::panelup() {
-    if (MainScript* main = controller(world())) {
+    if (MainScript* main = MainScript::of(world())) {
         main->pauseGame(false);
     }
 }

@@ -17,6 +17,11 @@ std::string MainScript::sceneOfLevel(int levelIndex) {
     return "level" + std::to_string(levelIndex + 1);
 }
 
+MainScript* MainScript::of(const engine::World& world) {
+    engine::GameObject* main = world.find("Main");
+    return main ? main->getComponent<MainScript>() : nullptr;
+}
+
 void MainScript::start() {
     GameData& data = GameData::getInstance();
     data.main = this;

@@ -57,6 +57,8 @@ class MainScript : public engine::Behaviour<MainScript> {
 
     // The scene name of a level index: "level" + (index + 1).
     static std::string sceneOfLevel(int levelIndex);
+    // The controller on the scene object "Main", or nullptr when the scene has none.
+    static MainScript* of(const engine::World& world);
 
   private:
     void findSceneObjects();

@@ -1,14 +1,12 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/physics/ShapePiece.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
-
-float cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
 
 float signedArea(const std::vector<Vec2>& ring) {
     float twice = 0;

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+// The z part of the cross product of two vectors of the plane (twice a triangle's signed area).
+inline float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 struct ShapePiece {
     enum class Kind { Polygon, Circle, Segment };
 
