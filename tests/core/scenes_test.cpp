@@ -155,6 +155,10 @@ class Waiter : public engine::Behaviour<Waiter> {
         co_await engine::waitUnscaledSeconds(1.0);
         seen.push_back("unscaled resumed");
     }
+    engine::Routine frames() {
+        co_await engine::nextFrame();
+        seen.push_back("next frame");
+    }
     engine::Routine endOfFrame() {
         co_await engine::endOfFrame();
         seen.push_back("end of frame");
@@ -187,6 +191,16 @@ TEST(Routines, ScaledWaitsStopAtScaleZeroAndUnscaledOnesDoNot) {
     world.time().setTimeScale(1);
     world.step(60);
     EXPECT_EQ(w.seen.back(), "scaled resumed");
+}
+
+TEST(Routines, ANextFrameWaitResumesInTheFollowingFrame) {
+    World world;
+    Waiter& w = world.create("w").addComponent<Waiter>();
+    world.step();
+    w.startRoutine(w.frames());  // between frames: the next frame is the one that resumes it
+    EXPECT_TRUE(w.seen.empty());
+    world.step();
+    EXPECT_EQ(w.seen, std::vector<std::string>{"next frame"});
 }
 
 TEST(Routines, EndOfFrameWaitsResumeInTheSameFrame) {

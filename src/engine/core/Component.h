@@ -71,7 +71,6 @@ class Component : public Lifetime {
     // Calls the message `method` on this component after `delay` seconds of game time, then
     // every `period` seconds (period <= 0: once). Timers stop with the component.
     void invokeRepeating(Message method, float delay, float period);
-    void invoke(Message method, float delay) { invokeRepeating(method, delay, 0); }
     void cancelInvokes();
 
     // Lifecycle and event calls; see the header comment.

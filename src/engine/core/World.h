@@ -47,8 +47,6 @@ class World {
     // point at the copies. The copy's name is the source's followed by "(Clone)".
     GameObject& instantiate(const GameObject& source, Vec3 position, Quat rotation,
                             GameObject* parent = nullptr);
-    void destroy(GameObject& object) { object.destroy(); }
-    void destroy(Component& component) { component.destroy(); }
     // Keeps the object (moved to the top of the hierarchy if needed) across scene loads.
     void markPersistent(GameObject& object);
 

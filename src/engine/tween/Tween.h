@@ -50,7 +50,6 @@ TweenId rotateZTo(GameObject& object, float degrees, const TweenOptions& options
 // Runs a float from `from` to `to`, reported through options.onUpdate; `owner` keeps it alive.
 TweenId valueTo(GameObject& owner, float from, float to, const TweenOptions& options = {});
 
-void cancel(GameObject& object);
 bool isTweening(const GameObject& object);
 
 }  // namespace tween

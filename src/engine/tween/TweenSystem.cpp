@@ -33,14 +33,6 @@ TweenId TweenSystem::start(GameObject& object, Property property, Vec3 target, f
     return tweens_.back().id;
 }
 
-void TweenSystem::cancel(const GameObject& object) {
-    for (Tween& tween : tweens_) {
-        if (tween.object == &object) {
-            tween.finished = true;
-        }
-    }
-}
-
 bool TweenSystem::isTweening(const GameObject& object) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& tween) {
         return !tween.finished && tween.object == &object;
@@ -176,10 +168,6 @@ TweenId rotateZTo(GameObject& object, float degrees, const TweenOptions& options
 TweenId valueTo(GameObject& owner, float from, float to, const TweenOptions& options) {
     return TweenSystem::of(owner.world())
         .start(owner, TweenSystem::Property::Value, Vec3(to, 0, 0), from, options);
-}
-
-void cancel(GameObject& object) {
-    TweenSystem::of(object.world()).cancel(object);
 }
 
 bool isTweening(const GameObject& object) {

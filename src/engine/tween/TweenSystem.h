@@ -20,7 +20,6 @@ class TweenSystem : public Service {
 
     TweenId start(GameObject& object, Property property, Vec3 target, float from,
                   const TweenOptions& options);
-    void cancel(const GameObject& object);
     bool isTweening(const GameObject& object) const;
     std::size_t count() const { return tweens_.size(); }
 
